@@ -1,0 +1,23 @@
+#include <QApplication>
+
+#include "app/MyApp.h"
+#include "platform/Ctl3d.h"
+#include "platform/Services.h"
+
+int main(int argc, char** argv) {
+  QApplication qtApplication(argc, argv);
+  std::unique_ptr<TServices> services = MakeQtServices();
+  InstallServices(services.get());
+
+  int exitCode;
+  {
+    TMyApp application;
+    HINSTANCE instance = GetProgramInstance();
+    Ctl3dRegister(instance);
+    Ctl3dAutoSubclass(instance);
+    Ctl3dColorChange();
+    exitCode = application.Run();
+  }
+  InstallServices(nullptr);
+  return exitCode;
+}

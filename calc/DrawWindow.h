@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/Bitmap.h"
+#include "platform/Font.h"
+#include "platform/Pen.h"
+#include "platform/Window.h"
+
+// Positions of the element tiles in ElementBitmaps.
+enum TElementTile : int { TileH = 0, TileHe, TileC, TileO, TileNa, TileCl, TileS, ElementTileCount };
+
+// The Auto-mode window: the student picks a substance, gives one quantity of
+// it and lets the program work out the others, each with its factor-label
+// setup drawn. The Manual-mode window derives from it and shares its state,
+// fonts, pens, tiles and drawing primitives.
+//
+// The state is public: the frame clears it on a mode change, and tests set
+// and read it directly.
+class TDrawWindow : public TWindow {
+ public:
+  explicit TDrawWindow(TWindow* parent);
+  ~TDrawWindow() override;
+
+  void SetupWindow() override;
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+  bool EvCommand(unsigned id) override;
+  bool HasCommand(unsigned id) const override;
+  bool EvCommandEnable(TCommandEnabler& ce) override;
+
+  // Quantity entry.
+  virtual void NewMass();
+  virtual void NewMoles();
+  virtual void NewMolecules();
+  // Finds one missing quantity and draws its setup.
+  virtual void Calculate();
+  // Draws the chart and decides whether it is complete.
+  virtual void DrawChart(TDC& dc);
+  virtual void NewVolume();
+  // Runs the substance choice; true once a substance has been set up.
+  virtual bool NewSubstance();
+
+  void CmRandomValue();
+
+  void CeCalculate(TCommandEnabler& ce);
+  void CeNewMoles(TCommandEnabler& ce);
+  void CeNewMass(TCommandEnabler& ce);
+  void CeRandomValue(TCommandEnabler& ce);
+  void CeNewMolecules(TCommandEnabler& ce);
+  void CeNewVolume(TCommandEnabler& ce);
+
+  // Number display: MantissaText from NumberText; true when NumberText has
+  // an exponent part.
+  bool SplitMantissa();
+  // The exponent text of NumberText into MantissaText.
+  void BuildExponentText();
+
+  // Drawing primitives at a running pen position whose x they advance.
+  void DrawNumber(int& x, int y, float value, TDC& dc);
+  void DrawFormula(int& x, int y, TDC& dc);
+  void DrawFormulaLarge(int& x, int y, TDC& dc);
+
+  // The twelve conversion setups, drawn through a window surface.
+  void SetupMassToMoles();
+  void SetupMassToParticles();
+  void SetupMassToVolume();
+  void SetupMolesToMass();
+  void SetupMolesToParticles();
+  void SetupMolesToVolume();
+  void SetupParticlesToMass();
+  void SetupParticlesToMoles();
+  void SetupParticlesToVolume();
+  void SetupVolumeToMass();
+  void SetupVolumeToMoles();
+  void SetupVolumeToParticles();
+
+  // State. A quantity is known exactly when it is non-zero.
+  bool HaveSubstance = false;
+  bool IsGas = false;
+  float Gfm = 0;
+  float Mass = 0;
+  float Moles = 0;
+  float Volume = 0;
+  float Particles = 0;
+  bool CalcPending = false;
+  std::array<std::unique_ptr<TBitmap>, ElementTileCount> ElementBitmaps;
+  unsigned SubstanceIndex = 0;
+  char NumberText[30] = {};
+  char MantissaText[255] = {};
+  TFont LargeFont;
+  TFont SmallFont;
+  TPen ThickPen;
+  TPen ThinPen;
+  char Formula[11] = {};
+
+ protected:
+  // Pieces both modes' screens share.
+  // "Substance: " and the formula, its digits 1 to 4 lowered, in LargeFont.
+  void DrawSubstanceLine(TDC& dc);
+  // "GFM: ", the number text of Gfm and "g/mol" at y 45, LargeFont, in the
+  // text colour the caller has set.
+  void DrawGfmRow(TDC& dc);
+  // The chart's label row at y 75 in magenta, with the given particle label.
+  void DrawChartLabels(TDC& dc, const char* particleLabel);
+  // The chart's value row at y 105 in red: the known quantities under their
+  // labels, very large and very small ones split with a raised exponent.
+  void DrawChartValues(TDC& dc);
+};

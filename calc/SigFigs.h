@@ -1,0 +1,12 @@
+#pragma once
+
+// x rounded to n significant figures, each step stored as a float.
+// Defined for positive finite x.
+float RoundToSigFigs(float x, int n);
+
+// The text of value with three significant digits, as printf's %.3g of the
+// value widened to double; text must hold 30 bytes.
+void FormatNumberText(char* text, float value);
+
+// Appends one character to a NUL-terminated text of a few characters.
+void AppendChar(char* text, char ch);

@@ -1,0 +1,7 @@
+#pragma once
+
+class TDC;
+
+// "Press F2 to start a new substance." at (200, 5) in the surface's default
+// font and colours: what every client window shows before a substance is chosen.
+void DrawStartPrompt(TDC& dc);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct TBitmapImage;  // the decoded picture, private to the platform
+
+// A picture loaded from the program's resources, by name ("HBIT") or number (801).
+// A resource that cannot be loaded is a fault of the program's build: the
+// constructor throws std::runtime_error naming it.
+class TBitmap {
+ public:
+  explicit TBitmap(const char* resourceName);
+  explicit TBitmap(int resourceId);
+  ~TBitmap();
+
+  const std::string& Name() const { return ResourceName; }
+  int Width() const;
+  int Height() const;
+  const TBitmapImage& Image() const { return *Picture; }
+
+ private:
+  std::string ResourceName;
+  std::shared_ptr<const TBitmapImage> Picture;
+};

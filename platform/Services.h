@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "DC.h"
+#include "Geometry.h"
+
+class TWindow;
+class TDialog;
+
+// Message box icons and beep sounds.
+inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_ICONSTOP = 0x10;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+
+// Help viewer commands.
+inline constexpr unsigned HELP_QUIT = 2;
+inline constexpr unsigned HELP_CONTENTS = 3;
+
+// Largest value of Rand().
+inline constexpr int RAND_LIMIT = 2147483647;
+
+// The modal and system services. The application installs the real ones;
+// tests install a scripted fake.
+class TServices {
+ public:
+  virtual ~TServices() = default;
+
+  // A modal message box with one OK button; returns IDOK.
+  virtual int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) = 0;
+  // Runs dialog modally; 1 after OK, 2 after Cancel.
+  virtual int ExecuteDialog(TDialog& dialog) = 0;
+  virtual void MessageBeep(unsigned type) = 0;
+  // The help viewer; the result tells whether it did what was asked.
+  virtual bool WinHelp(TWindow* owner, const char* file, unsigned command, unsigned long data) = 0;
+
+  // A surface on the window's client area, for drawing outside Paint.
+  virtual std::unique_ptr<TDC> OpenWindowSurface(TWindow& window) = 0;
+  // A surface on the whole screen.
+  virtual std::unique_ptr<TDC> OpenScreenSurface() = 0;
+  // Has every window repaint what lies in rect of the screen.
+  virtual void RepaintScreen(const TRect& rect) = 0;
+  virtual TSize ScreenSize() = 0;
+
+  // Calendar time in whole seconds.
+  virtual long long Time() = 0;
+  // Sleeps without handling any message.
+  virtual void Sleep(int milliseconds) = 0;
+
+  virtual void SeedRandom(unsigned seed) = 0;
+  // A pseudo-random integer from 0 to RAND_LIMIT.
+  virtual int Rand() = 0;
+};
+
+// The installed services. InstallServices returns the ones installed before.
+TServices& Services();
+TServices* InstallServices(TServices* services);
+
+// The real services on Qt.
+std::unique_ptr<TServices> MakeQtServices();

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Color.h"
+#include "Commands.h"
+#include "DC.h"
+#include "Geometry.h"
+
+// Show states.
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOWMAXIMIZED = 3;
+inline constexpr int SW_SHOW = 5;
+
+// Modifier keys passed with mouse messages.
+inline constexpr unsigned MK_LBUTTON = 0x0001;
+
+class TWindowPeer;
+
+// A window: a model of its state that the program works on, and, once
+// created, an on-screen peer that shows it. Windows that are never created
+// (as in tests) keep working: invalidations are recorded and the program's
+// drawing goes through the installed services.
+class TWindow : public TCommandTarget {
+ public:
+  explicit TWindow(TWindow* parent, const char* title = nullptr);
+  ~TWindow() override;
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  TWindow* GetParent() const { return Parent; }
+  const std::string& GetTitle() const { return Title; }
+  const std::vector<TWindow*>& GetChildren() const { return Children; }
+
+  // Creates the on-screen window and its children, then runs SetupWindow.
+  void Create();
+  bool IsCreated() const { return Peer != nullptr; }
+  TWindowPeer* GetPeer() const { return Peer.get(); }
+
+  // Called once the window exists, before it is first shown.
+  virtual void SetupWindow();
+  // Draws the whole window from its fields.
+  virtual void Paint(TDC& dc, bool erase, TRect& rect);
+  // Asked before the window closes.
+  virtual bool CanClose();
+  virtual void EvLButtonUp(unsigned modKeys, const TPoint& point);
+
+  // Asks for a repaint of the whole client area; with erase the area is
+  // first filled with the window's background colour.
+  void Invalidate(bool erase = true);
+  // A repaint that has been asked for and not yet carried out.
+  bool IsInvalid() const { return InvalidPending; }
+  bool IsErasePending() const { return ErasePending; }
+  // Carries out a pending repaint into dc: called by the peer, or by a test
+  // driving a window that has no peer.
+  void PaintInvalid(TDC& dc);
+
+  void ShowWindow(int cmdShow);
+  bool IsWindowVisible() const { return Visible; }
+
+  TColor GetBackgroundColor() const { return Background; }
+  TRect GetClientRect() const;
+
+  // The initial position and size.
+  struct TAttr {
+    int X = 0;
+    int Y = 0;
+    int W = 0;
+    int H = 0;
+  } Attr;
+
+ protected:
+  // Makes the on-screen peer of this window; frames and dialogs make their own.
+  virtual std::unique_ptr<TWindowPeer> MakePeer();
+
+ private:
+  friend class TWindowPeer;
+  void AddChild(TWindow* child);
+  void RemoveChild(TWindow* child);
+
+  TWindow* Parent;
+  std::string Title;
+  std::vector<TWindow*> Children;
+  std::unique_ptr<TWindowPeer> Peer;
+  bool InvalidPending = false;
+  bool ErasePending = false;
+  bool Visible = false;
+  TColor Background = TColor::White;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "calc/DrawWindow.h"
+#include "practice/FactorCode.h"
+
+// The Manual-mode window. The student first builds the gram formula mass by
+// clicking element tiles, then answers questions about the substance by
+// clicking conversion factors in the order that makes the units cancel.
+// It answers left-button clicks only: none of the Auto-mode commands.
+class TPracticeWindow : public TDrawWindow {
+ public:
+  explicit TPracticeWindow(TWindow* parent);
+  ~TPracticeWindow() override;
+
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+  void SetupWindow() override;
+  bool EvCommand(unsigned id) override;
+  bool HasCommand(unsigned id) const override;
+  bool EvCommandEnable(TCommandEnabler& ce) override;
+  // Poses the next question, or announces the completed chart.
+  void Calculate() override;
+  void DrawChart(TDC& dc) override;
+  bool NewSubstance() override;
+
+  // The tile click while the gram formula mass is sought, the factor pick after.
+  void EvLButtonUp(unsigned modKeys, const TPoint& point) override;
+  // Gives the first quantity of the chart at random.
+  void ChooseGiven();
+
+  void DrawParticleUnit(int& x, int y, TDC& dc);
+  void DrawGivenFraction(int& x, TDC& dc);
+  void DrawPickedFactor(int factor, TDC& dc);
+  void DrawAnswer(int factor, TDC& dc);
+
+  // State of the exercise (see DrawWindow.h for the shared part).
+  int GivenKind = 0;
+  int TargetKind = 0;
+  int Route[3] = {RouteEnd, RouteEnd, RouteEnd};
+  std::unique_ptr<TBitmap> CalciumBitmap;
+  std::unique_ptr<TBitmap> NitrogenBitmap;
+  int SetupX = 0;
+  int Step = 0;
+  int TileClicks[4] = {};
+  float CurrentMoles = 0;
+  float CurrentWeight = 0;
+  bool QuestionActive = false;
+  bool HaveGiven = false;
+};

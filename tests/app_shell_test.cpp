@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/BlankWindow.h"
+#include "app/Splash.h"
+#include "app/StoikonWindow.h"
+#include "calc/CommandIds.h"
+#include "calc/DrawWindow.h"
+#include "practice/PracticeWindow.h"
+#include "tests/support/FakeServices.h"
+
+namespace {
+
+// The frame set up without a screen, as the program has it right after start.
+class ShellTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Frame = std::make_unique<TStoikonWindow>(nullptr, "Stoikon");
+    Frame->SetupWindow();
+    Frame->IdleAction();
+  }
+
+  std::vector<TButtonGadget*> Buttons() const {
+    return {Frame->MassButton, Frame->MolesButton, Frame->MoleculesButton, Frame->VolumeButton,
+            Frame->CalculateButton};
+  }
+
+  bool Enabled(unsigned id) {
+    Frame->IdleAction();
+    for (TButtonGadget* button : Buttons()) {
+      if (button->GetCommandId() == id) return button->GetEnabled();
+    }
+    return !(Frame->GetMenu()->GetMenuState(id) & MF_GRAYED);
+  }
+
+  // Runs New with the given answer to the substance choice.
+  void NewSubstance(TDialogAnswer answer) {
+    Fake.DialogAnswers.push_back(answer);
+    Frame->CmNewSubstance();
+  }
+
+  void ValidateAll() {
+    TRecordingDC dc;
+    for (TWindow* window : {static_cast<TWindow*>(Frame->BlankWindow), static_cast<TWindow*>(Frame->DrawWindow),
+                            static_cast<TWindow*>(Frame->PracticeWindow)})
+      window->PaintInvalid(dc);
+  }
+
+  TFakeServices Fake;
+  std::unique_ptr<TStoikonWindow> Frame;
+};
+
+TEST_F(ShellTest, StartsInManualModeWithTheBlankPromptAndNothingEnabled) {
+  TMenu* menu = Frame->GetMenu();
+  EXPECT_TRUE(menu->GetMenuState(CM_MANUAL) & MF_CHECKED);
+  EXPECT_FALSE(menu->GetMenuState(CM_AUTO) & MF_CHECKED);
+  EXPECT_FALSE(Frame->AutoMode);
+
+  ASSERT_EQ(menu->Items().size(), 4u);
+  const TMenu::TItem& random = menu->Items().back();
+  EXPECT_EQ(random.Text, "&Random Value");
+  EXPECT_EQ(random.Id, CM_RANDOMVALUE);
+  EXPECT_EQ(random.Popup, nullptr);
+  EXPECT_TRUE(random.Grayed);
+  EXPECT_EQ(menu->Items()[0].Text, "&Calculation");
+  EXPECT_EQ(menu->Items()[0].Popup->Items()[0].Text, "&New...F2");
+  EXPECT_EQ(menu->Items()[0].Popup->Items()[2].Text, "E&xit...Alt-X");
+
+  for (TButtonGadget* button : Buttons()) EXPECT_FALSE(button->GetEnabled()) << button->GetGlyphId();
+  EXPECT_EQ(Frame->GetClientWindow(), Frame->BlankWindow);
+
+  TRecordingDC dc;
+  TRect rect;
+  Frame->BlankWindow->Paint(dc, true, rect);
+  ASSERT_EQ(dc.Log().size(), 1u);
+  EXPECT_EQ(dc.Log()[0].Text, "Press F2 to start a new substance.");
+  EXPECT_EQ(dc.Log()[0].X, 200);
+  EXPECT_EQ(dc.Log()[0].Y, 5);
+  EXPECT_EQ(dc.Log()[0].FontHeight, TRecordingDC::DefaultFontHeight);
+}
+
+TEST_F(ShellTest, ControlBarHoldsTheFiveButtonsInOrderWithSeparators) {
+  const auto& gadgets = Frame->ControlBar->GetGadgets();
+  ASSERT_EQ(gadgets.size(), 9u);
+  const int glyphs[] = {801, 804, 802, 805, 803};
+  const unsigned commands[] = {CM_NEWMASS, CM_NEWMOLES, CM_NEWMOLECULES, CM_NEWVOLUME, CM_CALCULATE};
+  for (int i = 0; i < 5; ++i) {
+    auto* button = dynamic_cast<TButtonGadget*>(gadgets[2 * i].get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetGlyphId(), glyphs[i]);
+    EXPECT_EQ(button->GetCommandId(), commands[i]);
+    EXPECT_EQ(button->GetType(), TButtonGadget::Command);
+    if (i < 4) {
+      auto* separator = dynamic_cast<TSeparatorGadget*>(gadgets[2 * i + 1].get());
+      ASSERT_NE(separator, nullptr);
+      EXPECT_EQ(separator->GetSize(), 6);
+    }
+  }
+}
+
+TEST_F(ShellTest, SeedsTheGeneratorOnceFromTheClock) {
+  ASSERT_EQ(Fake.Seeds.size(), 1u);
+  EXPECT_EQ(Fake.Seeds[0], static_cast<unsigned>(Fake.Time()));
+}
+
+TEST_F(ShellTest, NewMakesTheWindowOfTheModeTheClient) {
+  enum { Stay = 0 };
+  struct Step {
+    unsigned ModeCommand;
+    bool Ok;
+    const char* Template;
+    int Expected;  // 0 blank, 1 Auto window, 2 Manual window
+  } steps[] = {
+      {Stay, false, "MANUAL", 0},        // Cancel at start keeps the blank window
+      {Stay, true, "MANUAL", 2},         // blank -> practice
+      {CM_AUTO, false, "AUTO", 2},       // a mode command alone does not switch
+      {Stay, true, "AUTO", 1},           // practice -> calculation
+      {Stay, true, "AUTO", 1},           // the same window again, repainted
+      {CM_MANUAL, true, "MANUAL", 2},    // calculation -> practice
+  };
+  TWindow* windows[] = {Frame->BlankWindow, Frame->DrawWindow, Frame->PracticeWindow};
+  for (const Step& step : steps) {
+    if (step.ModeCommand) EXPECT_TRUE(Frame->RouteCommand(step.ModeCommand));
+    ValidateAll();
+    TWindow* before = Frame->GetClientWindow();
+    NewSubstance(step.Ok ? TDialogAnswer::Check(502) : TDialogAnswer::PressCancel());
+    EXPECT_EQ(Fake.DialogsRun.back().TemplateName, step.Template);
+    TWindow* client = Frame->GetClientWindow();
+    EXPECT_EQ(client, windows[step.Expected]) << step.Template;
+    for (TWindow* window : windows) EXPECT_EQ(window->IsWindowVisible(), window == client);
+    if (step.Ok) {
+      EXPECT_TRUE(client->IsInvalid());
+      EXPECT_TRUE(client->IsErasePending());
+    } else {
+      EXPECT_EQ(client, before);
+      EXPECT_FALSE(client->IsInvalid());
+    }
+  }
+}
+
+TEST_F(ShellTest, NewInAutoModeFromTheStartShowsTheCalculationWindow) {
+  Frame->CmAuto();
+  NewSubstance(TDialogAnswer::Check(504));
+  EXPECT_EQ(Frame->GetClientWindow(), Frame->DrawWindow);
+  EXPECT_FALSE(Frame->BlankWindow->IsWindowVisible());
+  EXPECT_EQ(Frame->DrawWindow->SubstanceIndex, 3u);
+}
+
+TEST_F(ShellTest, ModeCommandDropsTheSubstanceOfBothWindowsAndKeepsTheClient) {
+  for (unsigned mode : {CM_AUTO, CM_MANUAL}) {
+    for (unsigned again : {CM_AUTO, CM_MANUAL}) {
+      Frame->RouteCommand(mode);
+      NewSubstance(TDialogAnswer::Check(501));
+      TWindow* client = Frame->GetClientWindow();
+      Frame->DrawWindow->CalcPending = true;
+      Frame->PracticeWindow->CalcPending = true;
+      ValidateAll();
+
+      EXPECT_TRUE(Frame->RouteCommand(again));
+      EXPECT_EQ(Frame->GetClientWindow(), client);
+      EXPECT_TRUE(client->IsInvalid());
+      EXPECT_TRUE(client->IsErasePending());
+      for (TDrawWindow* window : {Frame->DrawWindow, static_cast<TDrawWindow*>(Frame->PracticeWindow)}) {
+        EXPECT_FALSE(window->HaveSubstance);
+        EXPECT_FALSE(window->IsGas);
+        EXPECT_FALSE(window->CalcPending);
+      }
+      EXPECT_EQ(Frame->AutoMode, again == CM_AUTO);
+      EXPECT_EQ(Frame->GetMenu()->GetMenuState(CM_AUTO) & MF_CHECKED, again == CM_AUTO ? MF_CHECKED : 0u);
+      EXPECT_EQ(Frame->GetMenu()->GetMenuState(CM_MANUAL) & MF_CHECKED, again == CM_MANUAL ? MF_CHECKED : 0u);
+      for (TButtonGadget* button : Buttons()) EXPECT_FALSE(Enabled(button->GetCommandId()));
+      EXPECT_FALSE(Enabled(CM_RANDOMVALUE));
+
+      TRecordingDC dc;
+      client->PaintInvalid(dc);
+      ASSERT_EQ(dc.Log().size(), 1u);
+      EXPECT_EQ(dc.Log()[0].Text, "Press F2 to start a new substance.");
+    }
+  }
+}
+
+TEST_F(ShellTest, ButtonsFollowTheCalculationWindowOnly) {
+  NewSubstance(TDialogAnswer::Check(501));  // Manual: SO2, a gas
+  for (TButtonGadget* button : Buttons()) EXPECT_FALSE(Enabled(button->GetCommandId()));
+  EXPECT_FALSE(Enabled(CM_RANDOMVALUE));
+  EXPECT_FALSE(Frame->RouteCommand(CM_NEWMASS));
+
+  Frame->CmAuto();
+  NewSubstance(TDialogAnswer::Check(501));  // Auto: H2, a gas
+  EXPECT_TRUE(Enabled(CM_NEWMASS));
+  EXPECT_TRUE(Enabled(CM_NEWMOLES));
+  EXPECT_TRUE(Enabled(CM_NEWMOLECULES));
+  EXPECT_TRUE(Enabled(CM_NEWVOLUME));
+  EXPECT_TRUE(Enabled(CM_RANDOMVALUE));
+  EXPECT_FALSE(Enabled(CM_CALCULATE));
+
+  NewSubstance(TDialogAnswer::Check(503));  // water is not a gas
+  EXPECT_FALSE(Enabled(CM_NEWVOLUME));
+}
+
+TEST_F(ShellTest, HelpIsToldToQuitAtCloseOnlyForFilesOpened) {
+  EXPECT_TRUE(Frame->CanClose());
+  EXPECT_TRUE(Fake.HelpCalls.empty());
+
+  EXPECT_TRUE(Frame->RouteCommand(CM_HELPINDEX));
+  ASSERT_EQ(Fake.HelpCalls.size(), 1u);
+  EXPECT_EQ(Fake.HelpCalls[0].File, "STOIKON.HLP");
+  EXPECT_EQ(Fake.HelpCalls[0].Command, HELP_CONTENTS);
+  EXPECT_EQ(Fake.HelpCalls[0].Owner, Frame.get());
+  EXPECT_TRUE(Frame->CanClose());
+  ASSERT_EQ(Fake.HelpCalls.size(), 2u);
+  EXPECT_EQ(Fake.HelpCalls[1].File, "stoikon.hlp");
+  EXPECT_EQ(Fake.HelpCalls[1].Command, HELP_QUIT);
+  EXPECT_EQ(Fake.HelpCalls[1].Data, 0ul);
+
+  Fake.HelpCalls.clear();
+  EXPECT_TRUE(Frame->RouteCommand(CM_HELPUSING));
+  EXPECT_TRUE(Frame->CanClose());
+  ASSERT_EQ(Fake.HelpCalls.size(), 4u);
+  EXPECT_EQ(Fake.HelpCalls[0].File, "WINHELP.HLP");
+  EXPECT_EQ(Fake.HelpCalls[2].File, "stoikon.hlp");
+  EXPECT_EQ(Fake.HelpCalls[3].File, "WINHELP.HLP");
+  EXPECT_EQ(Fake.HelpCalls[3].Command, HELP_QUIT);
+}
+
+TEST(Splash, IsCentredOnTheScreenAndHeldAboutThreeSeconds) {
+  struct Case {
+    TSize Screen;
+    TPoint Expected;
+  } cases[] = {{{1024, 768}, {412, 284}}, {{800, 600}, {300, 200}}};
+  for (const Case& c : cases) {
+    TFakeServices fake;
+    fake.Screen = c.Screen;
+    long long start = fake.ClockMilliseconds;
+    TRect rect = ShowSplash();
+    EXPECT_EQ(rect.left, c.Expected.x);
+    EXPECT_EQ(rect.top, c.Expected.y);
+    EXPECT_EQ(rect.Width(), 200);
+    EXPECT_EQ(rect.Height(), 200);
+    ASSERT_EQ(fake.ScreenSurfaces.size(), 1u);
+    std::vector<TDrawOp> blits = OpsOf(*fake.ScreenSurfaces[0], TDrawOp::BlitOp);
+    ASSERT_EQ(blits.size(), 1u);
+    EXPECT_EQ(blits[0].Text, "Bitmap_1");
+    EXPECT_EQ(blits[0].X, c.Expected.x);
+    EXPECT_EQ(blits[0].Y, c.Expected.y);
+    // Held until the whole-second clock has moved on by three, sleeping meanwhile.
+    long long held = fake.ClockMilliseconds - start;
+    EXPECT_GT(held, 2000);
+    EXPECT_LE(held, 3000);
+    EXPECT_EQ(fake.SleptMilliseconds, held);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+#include "tests/support/RecordingDC.h"
+
+// How the fake answers one dialog.
+struct TDialogAnswer {
+  enum TAction { Ok, Cancel, CheckAndOk, TypeAndOk };
+  TAction Action = Ok;
+  int ControlId = 0;
+  std::string Text;
+
+  static TDialogAnswer PressOk() { return {Ok, 0, {}}; }
+  static TDialogAnswer PressCancel() { return {Cancel, 0, {}}; }
+  // Checks radio button id (unchecking the others) and presses OK.
+  static TDialogAnswer Check(int id) { return {CheckAndOk, id, {}}; }
+  // Types text into the edit field, as far as its limit lets, and presses OK.
+  static TDialogAnswer Type(std::string text) { return {TypeAndOk, 0, std::move(text)}; }
+};
+
+struct TMessageRecord {
+  TWindow* Owner;
+  std::string Text;
+  std::string Caption;
+  unsigned Type;
+};
+
+struct THelpCall {
+  TWindow* Owner;
+  std::string File;
+  unsigned Command;
+  unsigned long Data;
+};
+
+// What a dialog looked like when the fake opened it.
+struct TDialogRun {
+  std::string TemplateName;
+  std::map<int, int> ChecksOnOpen;  // radio button id -> check state after SetupWindow
+};
+
+// Scripted services for tests: installs itself for its lifetime. Dialogs are
+// answered from DialogAnswers in turn (none left: Cancel, counted in
+// UnansweredDialogs); message boxes, beeps and help calls are recorded;
+// window surfaces record into a log each; random numbers come from
+// RandomNumbers in turn, then from a fixed sequence (counted in
+// UnscriptedDraws).
+class TFakeServices : public TServices {
+ public:
+  TFakeServices();
+  ~TFakeServices() override;
+
+  int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override;
+  int ExecuteDialog(TDialog& dialog) override;
+  void MessageBeep(unsigned type) override;
+  bool WinHelp(TWindow* owner, const char* file, unsigned command, unsigned long data) override;
+  std::unique_ptr<TDC> OpenWindowSurface(TWindow& window) override;
+  std::unique_ptr<TDC> OpenScreenSurface() override;
+  void RepaintScreen(const TRect& rect) override;
+  TSize ScreenSize() override;
+  long long Time() override;
+  void Sleep(int milliseconds) override;
+  void SeedRandom(unsigned seed) override;
+  int Rand() override;
+
+  std::deque<TDialogAnswer> DialogAnswers;
+  std::vector<TDialogRun> DialogsRun;
+  int UnansweredDialogs = 0;
+
+  std::vector<TMessageRecord> Messages;
+  std::vector<unsigned> Beeps;
+  std::vector<THelpCall> HelpCalls;
+
+  // One log per window surface opened, in order, with the window it was for.
+  std::vector<std::shared_ptr<TDrawLog>> WindowSurfaces;
+  std::vector<TWindow*> SurfaceWindows;
+  std::vector<std::shared_ptr<TDrawLog>> ScreenSurfaces;
+  std::vector<TRect> ScreenRepaints;
+
+  TSize Screen{1024, 768};
+  long long ClockMilliseconds = 1'000'000'000'000;
+  long long SleptMilliseconds = 0;
+
+  std::deque<int> RandomNumbers;
+  std::vector<unsigned> Seeds;
+  int UnscriptedDraws = 0;
+
+  // The window surfaces' logs joined in order.
+  TDrawLog AllSurfaceOps() const;
+
+ private:
+  TServices* Previous;
+  unsigned FallbackState = 12345;
+};

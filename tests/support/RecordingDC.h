@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DC.h"
+
+// One call on a recording surface, with the state it was made in.
+struct TDrawOp {
+  enum TKind { TextOp, MoveOp, LineOp, RectangleOp, BlitOp, FontOp, PenOp, TextColorOp, BkModeOp };
+  TKind Kind = TextOp;
+  int X = 0;  // text, move, line end, rectangle left, blit x
+  int Y = 0;
+  int X2 = 0;  // line start; rectangle right; blit width
+  int Y2 = 0;  // line start; rectangle bottom; blit height
+  std::string Text;  // text drawn, bitmap blitted or font face selected
+  int FontHeight = 0;
+  TColor Color{0, 0, 0};  // text colour of a text, colour of a pen
+  int BackgroundMode = OPAQUE;
+  int PenWidth = 1;
+};
+
+using TDrawLog = std::vector<TDrawOp>;
+
+// A surface that draws nothing and logs every call. Text is measured with
+// fixed metrics: every character is half the font's height wide, and the
+// cell is the font's height high. A fresh surface has the default font of
+// height DefaultFontHeight.
+class TRecordingDC : public TDC {
+ public:
+  static constexpr int DefaultFontHeight = 16;
+
+  explicit TRecordingDC(std::shared_ptr<TDrawLog> log = std::make_shared<TDrawLog>(), int screenWidth = 1024,
+                        int screenHeight = 768);
+
+  void SelectObject(const TFont& font) override;
+  void SelectObject(const TPen& pen) override;
+  TColor SetTextColor(TColor color) override;
+  TColor SetBkColor(TColor color) override;
+  int SetBkMode(int mode) override;
+  void TextOut(int x, int y, const char* text, int len = -1) override;
+  using TDC::GetTextExtent;
+  TSize GetTextExtent(const char* text, int len) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void BitBlt(int x, int y, int width, int height, const TMemoryDC& src, int srcX, int srcY,
+              uint32_t rop = SRCCOPY) override;
+  int GetDeviceCaps(int index) const override;
+
+  const TDrawLog& Log() const { return *Ops; }
+  std::shared_ptr<TDrawLog> SharedLog() const { return Ops; }
+
+  // The width these metrics give a text in a font of the given height.
+  static int WidthOf(const std::string& text, int fontHeight) {
+    return static_cast<int>(text.size()) * (fontHeight / 2);
+  }
+
+ private:
+  std::shared_ptr<TDrawLog> Ops;
+  int FontHeight = DefaultFontHeight;
+  std::string FontFace = "System";
+  TColor CurrentTextColor{0, 0, 0};
+  int CurrentBkMode = OPAQUE;
+  int CurrentPenWidth = 1;
+  TColor CurrentPenColor{0, 0, 0};
+  int PenX = 0;
+  int PenY = 0;
+  int ScreenWidth;
+  int ScreenHeight;
+};
+
+// Queries over a log.
+std::vector<TDrawOp> TextsOf(const TDrawLog& log);
+// The first text op whose text is exactly text, or nullptr.
+const TDrawOp* FindText(const TDrawLog& log, const std::string& text);
+// Every op of a kind.
+std::vector<TDrawOp> OpsOf(const TDrawLog& log, TDrawOp::TKind kind);
