@@ -16,9 +16,6 @@ class Canvas:
         if 0 <= x < self.width and 0 <= y < self.height:
             self.pixels[y][x] = colour
 
-    def get(self, x, y):
-        return self.pixels[y][x]
-
     def fill_rect(self, left, top, width, height, colour):
         for y in range(top, top + height):
             for x in range(left, left + width):

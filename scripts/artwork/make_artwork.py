@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from canvas import Canvas  # noqa: E402
-from flask import draw_flask  # noqa: E402
+from erlenmeyer import draw_flask  # noqa: E402
 from fonts import BOLD, SMALL  # noqa: E402
 
 OUT_DIR = pathlib.Path(__file__).resolve().parents[2] / "resources" / "bitmaps"
@@ -39,6 +39,15 @@ ELEMENT_TILES = [
     ("NBIT", "N", "7", "14.01"),
 ]
 
+BUTTON_GLYPHS = [
+    # resource, words, ink, paper
+    ("801", ["New", "Mass"], NAVY, "#00FF00"),
+    ("804", ["New", "Moles"], NAVY, "#FF00FF"),
+    ("802", ["New", "Mole-", "cules"], NAVY, RED),
+    ("805", ["New", "Vol."], NAVY, "#00FFFF"),
+    ("803", ["Calcu-", "late"], RED, "#FFFF00"),
+]
+
 
 def element_tile(symbol, number, mass):
     size = 64
@@ -49,16 +58,6 @@ def element_tile(symbol, number, mass):
     BOLD.draw_centred(tile, centre, 22, symbol, BLACK, scale=2)
     BOLD.draw_centred(tile, centre, 48, mass, BLUE)
     return tile
-
-
-BUTTON_GLYPHS = [
-    # resource, words, ink, paper
-    ("801", ["New", "Mass"], NAVY, "#00FF00"),
-    ("804", ["New", "Moles"], NAVY, "#FF00FF"),
-    ("802", ["New", "Mole-", "cules"], NAVY, RED),
-    ("805", ["New", "Vol."], NAVY, "#00FFFF"),
-    ("803", ["Calcu-", "late"], RED, "#FFFF00"),
-]
 
 
 def button_glyph(words, ink, paper):
