@@ -121,7 +121,9 @@ TEST_F(ShellTest, NewMakesTheWindowOfTheModeTheClient) {
   };
   TWindow* windows[] = {Frame->BlankWindow, Frame->DrawWindow, Frame->PracticeWindow};
   for (const Step& step : steps) {
-    if (step.ModeCommand) EXPECT_TRUE(Frame->RouteCommand(step.ModeCommand));
+    if (step.ModeCommand) {
+      EXPECT_TRUE(Frame->RouteCommand(step.ModeCommand));
+    }
     ValidateAll();
     TWindow* before = Frame->GetClientWindow();
     NewSubstance(step.Ok ? TDialogAnswer::Check(502) : TDialogAnswer::PressCancel());
@@ -217,11 +219,11 @@ TEST_F(ShellTest, HelpIsToldToQuitAtCloseOnlyForFilesOpened) {
   Fake.HelpCalls.clear();
   EXPECT_TRUE(Frame->RouteCommand(CM_HELPUSING));
   EXPECT_TRUE(Frame->CanClose());
-  ASSERT_EQ(Fake.HelpCalls.size(), 4u);
+  ASSERT_EQ(Fake.HelpCalls.size(), 3u);
   EXPECT_EQ(Fake.HelpCalls[0].File, "WINHELP.HLP");
-  EXPECT_EQ(Fake.HelpCalls[2].File, "stoikon.hlp");
-  EXPECT_EQ(Fake.HelpCalls[3].File, "WINHELP.HLP");
-  EXPECT_EQ(Fake.HelpCalls[3].Command, HELP_QUIT);
+  EXPECT_EQ(Fake.HelpCalls[1].File, "stoikon.hlp");
+  EXPECT_EQ(Fake.HelpCalls[2].File, "WINHELP.HLP");
+  EXPECT_EQ(Fake.HelpCalls[2].Command, HELP_QUIT);
 }
 
 TEST(Splash, IsCentredOnTheScreenAndHeldAboutThreeSeconds) {

@@ -1,0 +1,74 @@
+#include "tests/support/ModalScript.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+constexpr int PollMilliseconds = 5;
+
+void Reject(QWidget& modal) {
+  if (auto* dialog = qobject_cast<QDialog*>(&modal)) dialog->reject();
+  else modal.close();
+}
+}  // namespace
+
+TModalScript::TModalScript(int timeoutMilliseconds) : RemainingPolls(timeoutMilliseconds / PollMilliseconds) {
+  QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+  Timer.start(PollMilliseconds);
+}
+
+TModalScript::~TModalScript() { Timer.stop(); }
+
+void TModalScript::Then(TAnswer answer) { Answers.push_back(std::move(answer)); }
+
+void TModalScript::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (--RemainingPolls <= 0) {
+    while ((modal = QApplication::activeModalWidget())) {
+      ++Unexpected;
+      Reject(*modal);
+    }
+    Timer.stop();
+    return;
+  }
+  if (!modal || modal == LastAnswered || !modal->isVisible()) return;
+  LastAnswered = modal;
+  Titles.push_back(modal->windowTitle().toStdString());
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) MessageTexts.push_back(box->text().toStdString());
+  if (Answers.empty()) {
+    ++Unexpected;
+    Reject(*modal);
+    return;
+  }
+  TAnswer answer = std::move(Answers.front());
+  Answers.pop_front();
+  answer(*modal);
+}
+
+void TModalScript::PressButton(QWidget& modal, const char* text) {
+  for (QAbstractButton* button : modal.findChildren<QAbstractButton*>()) {
+    if (button->text().remove('&') == QString::fromUtf8(text)) {
+      button->click();
+      return;
+    }
+  }
+  Reject(modal);
+}
+
+void TModalScript::CheckRadio(QWidget& modal, int id) {
+  if (auto* radio = modal.findChild<QRadioButton*>(QString::number(id))) radio->click();
+}
+
+void TModalScript::Type(QWidget& modal, const char* text) {
+  if (auto* edit = modal.findChild<QLineEdit*>()) QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+void TModalScript::PressKey(QWidget& modal, int key) {
+  QWidget* target = modal.focusWidget() ? modal.focusWidget() : &modal;
+  QTest::keyClick(target, static_cast<Qt::Key>(key));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Answers the modal dialogs and message boxes that come up while a test
+// drives the real frame. A modal run blocks the caller, so the script is armed
+// before the action that opens one; it looks for the active modal widget
+// every few milliseconds from inside the modal's own event loop and hands it
+// to the next answer. A modal that finds no answer left, or that is still up
+// when the time is over, is rejected and recorded, so that a broken test
+// fails instead of hanging.
+class TModalScript {
+ public:
+  using TAnswer = std::function<void(QWidget& modal)>;
+
+  explicit TModalScript(int timeoutMilliseconds = 10000);
+  ~TModalScript();
+
+  void Then(TAnswer answer);
+  bool Done() const { return Answers.empty(); }
+
+  // Window titles of the modals answered, in order.
+  std::vector<std::string> Titles;
+  // Texts of the message boxes answered, in order.
+  std::vector<std::string> MessageTexts;
+  int Unexpected = 0;
+
+  // Answers.
+  static void PressButton(QWidget& modal, const char* text);
+  static void CheckRadio(QWidget& modal, int id);
+  static void Type(QWidget& modal, const char* text);
+  static void PressKey(QWidget& modal, int key);
+
+ private:
+  void Poll();
+
+  std::deque<TAnswer> Answers;
+  QTimer Timer;
+  QPointer<QWidget> LastAnswered;
+  int RemainingPolls;
+};
