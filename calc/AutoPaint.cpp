@@ -1,0 +1,101 @@
+#include "calc/DrawWindow.h"
+#include "calc/NumberDisplay.h"
+#include "calc/ParticleWords.h"
+#include "calc/SigFigs.h"
+#include "calc/StartPrompt.h"
+#include "calc/SubstanceCatalog.h"
+
+namespace {
+
+constexpr TColor Blue{0, 0, 255};
+constexpr TColor Red{255, 0, 0};
+constexpr TColor Magenta{255, 0, 255};
+
+constexpr const char* MassLabel = "Mass(g) :     ";
+constexpr const char* MolesLabel = "Moles:         ";
+// The volume column stands after the molecules heading, whichever heading
+// the substance has.
+constexpr const char* ParticleColumnLabel = "Molecules:          ";
+
+constexpr int TileXs[] = {20, 100, 180};
+
+}  // namespace
+
+void TDrawWindow::Paint(TDC& dc, bool, TRect&) {
+  if (!HaveSubstance) {
+    DrawStartPrompt(dc);
+    return;
+  }
+  TMemoryDC tiles(dc);
+  DrawSubstanceLine(dc);
+  if (CalcPending) {
+    DrawChart(dc);
+    return;
+  }
+  const TAutoSubstance& substance = AutoSubstance(SubstanceIndex);
+  dc.SetTextColor(Blue);
+  for (int i = 0; i < substance.TileCount; ++i) {
+    tiles.SelectObject(*ElementBitmaps[substance.Tiles[i]]);
+    dc.BitBlt(TileXs[i], 40, 64, 64, tiles, 0, 0, SRCCOPY);
+  }
+  dc.TextOut(substance.GfmWorkingX, 110, substance.GfmWorking);
+  Gfm = substance.Gfm;
+  dc.SetTextColor(Red);
+  dc.TextOut(5, 300,
+             IsGas ? "Click on new mass, moles, molecules, volume or random value."
+                   : "Click on new mass, moles, molecules, or random value.");
+}
+
+void TDrawWindow::DrawChart(TDC& dc) {
+  dc.SelectObject(SmallFont);
+  dc.SetTextColor(Blue);
+  const bool complete = Mass != 0 && Moles != 0 && Particles != 0 && (!IsGas || Volume != 0);
+  dc.TextOut(10, 350,
+             complete ? "Click on new mass, moles, molecules, or random value for a new quantity."
+                      : "Click on calculate to find another quantity.");
+  CalcPending = !complete;
+
+  dc.SetTextColor(TColor::White);
+  DrawGfmRow(dc);
+  DrawChartLabels(dc, ParticleWords(AutoSubstance(SubstanceIndex).Particles).ChartLabel);
+  DrawChartValues(dc);
+}
+
+void TDrawWindow::DrawGfmRow(TDC& dc) {
+  dc.SelectObject(LargeFont);
+  const char* caption = "GFM: ";
+  dc.TextOut(175, 45, caption);
+  int x = 175 + dc.GetTextExtent(caption).cx;
+  FormatNumberText(NumberText, Gfm);
+  dc.TextOut(x, 45, NumberText);
+  x += dc.GetTextExtent(NumberText).cx + 5;
+  dc.TextOut(x, 45, "g/mol");
+}
+
+void TDrawWindow::DrawChartLabels(TDC& dc, const char* particleLabel) {
+  dc.SetTextColor(Magenta);
+  dc.SelectObject(LargeFont);
+  int x = 10;
+  for (const char* label : {MassLabel, MolesLabel, particleLabel}) {
+    dc.TextOut(x, 75, label);
+    x += dc.GetTextExtent(label).cx;
+  }
+  if (IsGas) dc.TextOut(x, 75, "Volume(l) :");
+}
+
+void TDrawWindow::DrawChartValues(TDC& dc) {
+  dc.SetTextColor(Red);
+  dc.SelectObject(LargeFont);
+  const int massX = 10;
+  const int molesX = massX + dc.GetTextExtent(MassLabel).cx;
+  const int particlesX = molesX + dc.GetTextExtent(MolesLabel).cx;
+  const int volumeX = particlesX + dc.GetTextExtent(ParticleColumnLabel).cx;
+  const struct {
+    int X;
+    float Value;
+  } columns[] = {{massX, Mass}, {molesX, Moles}, {particlesX, Particles}, {volumeX, Volume}};
+  for (const auto& column : columns) {
+    // An unknown quantity leaves its column empty.
+    if (column.Value != 0) DrawNumberText(*this, dc, column.X, 105, column.Value, TExponentFont::Small);
+  }
+}

@@ -1,0 +1,92 @@
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "calc/DrawWindow.h"
+#include "calc/EntryLimits.h"
+#include "calc/Quantities.h"
+#include "calc/SigFigs.h"
+#include "dialogs/InputDialog.h"
+#include "platform/Services.h"
+
+namespace {
+
+// Values beyond the float range become infinite rather than undefined.
+float NarrowToFloat(double value) {
+  if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return value > 0 ? INFINITY : -INFINITY;
+  return static_cast<float>(value);
+}
+
+// Starts a chart with one given quantity: the others are unknown again.
+void StartChart(TDrawWindow& window, TQuantityKind kind, float value) {
+  for (TQuantityKind other : AllQuantityKinds) QuantityOf(window, other) = 0;
+  QuantityOf(window, kind) = RoundToSigFigs(value, 3);
+  window.CalcPending = true;
+  window.Invalidate(true);
+}
+
+// Asks for a value until the student gives an acceptable one or cancels.
+void EnterQuantity(TDrawWindow& window, TQuantityKind kind) {
+  for (;;) {
+    char valueText[ValueTextSize];
+    std::memset(valueText, 0, sizeof valueText);
+    TInputDialog dialog(&window, valueText);
+    if (dialog.Execute() == static_cast<int>(IDCANCEL)) return;
+    const float value = NarrowToFloat(std::strtod(valueText, nullptr));
+    if (value == 0) {
+      Services().MessageBox(&window, "You must enter a number !!", "Warning", MB_ICONEXCLAMATION);
+      continue;
+    }
+    if (!IsAcceptedEntry(kind, value)) {
+      char warning[100];
+      FormatEntryRangeWarning(warning, kind);
+      Services().MessageBox(&window, warning, "Warning", MB_ICONEXCLAMATION);
+      continue;
+    }
+    StartChart(window, kind, value);
+    return;
+  }
+}
+
+// A new value may be given on the start screen or after a complete chart.
+bool TakesNewValue(const TDrawWindow& window) { return window.HaveSubstance && !window.CalcPending; }
+
+}  // namespace
+
+void TDrawWindow::NewMass() { EnterQuantity(*this, KindMass); }
+
+void TDrawWindow::NewMoles() { EnterQuantity(*this, KindMoles); }
+
+void TDrawWindow::NewMolecules() { EnterQuantity(*this, KindParticles); }
+
+void TDrawWindow::NewVolume() { EnterQuantity(*this, KindVolume); }
+
+void TDrawWindow::CmRandomValue() {
+  const auto kind = static_cast<TQuantityKind>(Services().Rand() % (IsGas ? 4 : 3));
+  const int r = Services().Rand() % 100 + 1;
+  switch (kind) {
+    case KindMass:
+    case KindVolume:
+      StartChart(*this, kind, static_cast<float>(r));
+      break;
+    case KindMoles:
+      StartChart(*this, kind, static_cast<float>(r / 10.0));
+      break;
+    case KindParticles:
+      StartChart(*this, kind, static_cast<float>((r * 1e23) * 0.01));
+      break;
+  }
+}
+
+void TDrawWindow::CeCalculate(TCommandEnabler& ce) { ce.Enable(CalcPending); }
+
+void TDrawWindow::CeNewMoles(TCommandEnabler& ce) { ce.Enable(TakesNewValue(*this)); }
+
+void TDrawWindow::CeNewMass(TCommandEnabler& ce) { ce.Enable(TakesNewValue(*this)); }
+
+void TDrawWindow::CeRandomValue(TCommandEnabler& ce) { ce.Enable(TakesNewValue(*this)); }
+
+void TDrawWindow::CeNewMolecules(TCommandEnabler& ce) { ce.Enable(TakesNewValue(*this)); }
+
+void TDrawWindow::CeNewVolume(TCommandEnabler& ce) { ce.Enable(IsGas && TakesNewValue(*this)); }

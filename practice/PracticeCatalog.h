@@ -1,0 +1,27 @@
+#pragma once
+
+// The seven substances of Manual mode and the elements on their tiles.
+
+// The elements whose tiles Manual mode shows.
+enum TPracticeElement : int { ElementH, ElementC, ElementN, ElementO, ElementNa, ElementS, ElementCl, ElementCa };
+
+// The atomic mass printed on the element's tile, added per click.
+double AtomicMass(TPracticeElement element);
+
+inline constexpr int MaxTiles = 4;
+
+struct TPracticeSubstance {
+  const char* Formula;
+  float Gfm;
+  bool IsGas;
+  int TileCount;
+  TPracticeElement Tiles[MaxTiles];  // positions 1 to TileCount, left to right
+  const char* ParticleUnit;          // drawn with its blanks
+  const char* ParticleHeading;       // the chart heading of the particle column
+  double ComparisonValue;            // the built weight is right in the same whole-number step
+};
+
+inline constexpr unsigned PracticeSubstanceCount = 7;
+
+// Row index (0 to 6) of the catalogue, in the order of the substance choice.
+const TPracticeSubstance& PracticeSubstance(unsigned index);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "practice/FactorCode.h"
+
+// Where the clickable things of the Manual-mode screens are. A click counts
+// only strictly inside a rectangle: a click on its edge line does not.
+
+bool StrictlyInside(const TRect& rect, const TPoint& point);
+
+inline constexpr int TileSize = 64;
+// The element tile at position index 0 to 3 (positions 1 to 4 on screen).
+TRect TileRect(int index);
+
+struct TFactorBox {
+  TRect Box;
+  TFactorCode Factor;
+};
+
+inline constexpr int FactorBoxCount = 6;
+// Top left, top middle, top right, bottom left, bottom middle, bottom right.
+extern const TFactorBox FactorBoxes[FactorBoxCount];
+
+// The factor whose box holds point, or RouteEnd when none does.
+TFactorCode FactorAt(const TPoint& point);

@@ -1,0 +1,202 @@
+#include <vector>
+
+#include "tests/calc_fixture.h"
+
+namespace calc_test {
+namespace {
+
+constexpr TColor Black{0, 0, 0};
+constexpr TColor Blue{0, 0, 255};
+constexpr TColor Red{255, 0, 0};
+constexpr TColor White{255, 255, 255};
+constexpr TColor Magenta{255, 0, 255};
+
+// Texts after the substance line (its caption and the formula's characters).
+std::vector<TTextAt> TextsAfterSubstanceLine(const TDrawLog& log, size_t formulaLength) {
+  std::vector<TTextAt> texts = TextsAt(log);
+  texts.erase(texts.begin(), texts.begin() + static_cast<long>(1 + formulaLength));
+  return texts;
+}
+
+const TDrawOp& TextOp(const TDrawLog& log, const std::string& text) {
+  const TDrawOp* op = FindText(log, text);
+  EXPECT_NE(op, nullptr) << text;
+  static const TDrawOp none;
+  return op ? *op : none;
+}
+
+TEST_F(CalcTest, WithoutSubstanceOnlyThePromptIsDrawn) {
+  EXPECT_EQ(TextsAt(PaintLog()), (std::vector<TTextAt>{{"Press F2 to start a new substance.", 200, 5, SurfaceFont}}));
+  Choose(H2O);
+  window.HaveSubstance = false;  // as after a change of mode
+  TDrawLog log = PaintLog();
+  EXPECT_EQ(TextsAt(log), (std::vector<TTextAt>{{"Press F2 to start a new substance.", 200, 5, SurfaceFont}}));
+  EXPECT_TRUE(OpsOf(log, TDrawOp::BlitOp).empty());
+}
+
+TEST_F(CalcTest, WaterStartScreen) {
+  Choose(H2O);
+  window.Gfm = 0;
+  TDrawLog log = PaintLog();
+  std::vector<TTextAt> texts = TextsAt(log);
+  EXPECT_EQ(texts, (std::vector<TTextAt>{
+                       {"Substance: ", 200, 10, Large},
+                       {"H", 365, 10, Large},
+                       {"2", 380, 23, Small},
+                       {"O", 390, 10, Large},
+                       {"Gram Formula Mass = 2(1.008) + 16.00 = 18.02 g/mol", 20, 110, Large},
+                       {"Click on new mass, moles, molecules, or random value.", 5, 300, Large},
+                   }));
+  EXPECT_EQ(TextOp(log, "Substance: ").Color, Black);
+  EXPECT_EQ(TextOp(log, "O").Color, Black);
+  EXPECT_EQ(TextOp(log, "Gram Formula Mass = 2(1.008) + 16.00 = 18.02 g/mol").Color, Blue);
+  EXPECT_EQ(TextOp(log, "Click on new mass, moles, molecules, or random value.").Color, Red);
+  EXPECT_EQ(window.Gfm, 18.02f);
+  EXPECT_FALSE(window.CalcPending);
+}
+
+struct TStartScreen {
+  unsigned Index;
+  std::vector<std::string> Tiles;
+  int WorkingX;
+  float Gfm;
+  const char* Instruction;
+};
+
+class StartScreenTest : public CalcTest, public testing::WithParamInterface<TStartScreen> {};
+
+TEST_P(StartScreenTest, ShowsTheRowsTilesWorkingAndInstruction) {
+  const TStartScreen& c = GetParam();
+  Choose(c.Index);
+  window.Gfm = 0;
+  TDrawLog log = PaintLog();
+  std::vector<TDrawOp> blits = OpsOf(log, TDrawOp::BlitOp);
+  ASSERT_EQ(blits.size(), c.Tiles.size());
+  const int tileXs[] = {20, 100, 180};
+  for (size_t i = 0; i < blits.size(); ++i) {
+    EXPECT_EQ(blits[i].Text, c.Tiles[i]);
+    EXPECT_EQ(blits[i].X, tileXs[i]);
+    EXPECT_EQ(blits[i].Y, 40);
+    EXPECT_EQ(blits[i].X2, 64);
+    EXPECT_EQ(blits[i].Y2, 64);
+  }
+  std::vector<TTextAt> texts = TextsAt(log);
+  ASSERT_GE(texts.size(), 2u);
+  const TTextAt& working = texts[texts.size() - 2];
+  EXPECT_EQ(working.X, c.WorkingX);
+  EXPECT_EQ(working.Y, 110);
+  EXPECT_EQ(texts.back(), (TTextAt{c.Instruction, 5, 300, Large}));
+  EXPECT_EQ(window.Gfm, c.Gfm);
+}
+
+constexpr const char* GasInstruction = "Click on new mass, moles, molecules, volume or random value.";
+constexpr const char* SolidInstruction = "Click on new mass, moles, molecules, or random value.";
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, StartScreenTest,
+                         testing::Values(TStartScreen{H2, {"HBIT"}, 20, 2.016f, GasInstruction},
+                                         TStartScreen{He, {"HEBIT"}, 20, 4.003f, GasInstruction},
+                                         TStartScreen{H2O, {"HBIT", "OBIT"}, 20, 18.02f, SolidInstruction},
+                                         TStartScreen{CO2, {"CBIT", "OBIT"}, 20, 44.01f, GasInstruction},
+                                         TStartScreen{NaCl, {"NABIT", "CLBIT"}, 20, 58.44f, SolidInstruction},
+                                         TStartScreen{H2SO4, {"HBIT", "SBIT", "OBIT"}, 5, 98.08f, SolidInstruction},
+                                         TStartScreen{Na2CO3, {"NABIT", "CBIT", "OBIT"}, 5, 105.99f,
+                                                      SolidInstruction}));
+
+TEST_F(CalcTest, WaterChartWithAGivenMass) {
+  Choose(H2O);
+  window.Mass = 5;
+  window.CalcPending = true;
+  TDrawLog log = PaintLog();
+  EXPECT_EQ(TextsAfterSubstanceLine(log, 3), (std::vector<TTextAt>{
+                                                 {"Click on calculate to find another quantity.", 10, 350, Small},
+                                                 {"GFM: ", 175, 45, Large},
+                                                 {"18", 250, 45, Large},
+                                                 {"g/mol", 285, 45, Large},
+                                                 {"Mass(g) :     ", 10, 75, Large},
+                                                 {"Moles:         ", 220, 75, Large},
+                                                 {"Molecules:          ", 445, 75, Large},
+                                                 {"5", 10, 105, Large},
+                                             }));
+  EXPECT_EQ(TextOp(log, "Click on calculate to find another quantity.").Color, Blue);
+  EXPECT_EQ(TextOp(log, "GFM: ").Color, White);
+  EXPECT_EQ(TextOp(log, "g/mol").Color, White);
+  EXPECT_EQ(TextOp(log, "Moles:         ").Color, Magenta);
+  EXPECT_EQ(TextOp(log, "5").Color, Red);
+  EXPECT_TRUE(OpsOf(log, TDrawOp::BlitOp).empty());
+  EXPECT_TRUE(window.CalcPending);
+}
+
+TEST_F(CalcTest, HeliumChartLabelsAtomsAndVolume) {
+  Choose(He);
+  window.Volume = 22.4f;
+  window.CalcPending = true;
+  std::vector<TTextAt> texts = TextsAt(PaintLog());
+  EXPECT_EQ(std::vector<TTextAt>(texts.end() - 5, texts.end()),
+            (std::vector<TTextAt>{{"Mass(g) :     ", 10, 75, Large},
+                                  {"Moles:         ", 220, 75, Large},
+                                  {"Atoms:              ", 445, 75, Large},
+                                  {"Volume(l) :", 745, 75, Large},
+                                  {"22.4", 745, 105, Large}}));
+}
+
+TEST_F(CalcTest, SodiumChlorideChartHasNoVolumeLabel) {
+  Choose(NaCl);
+  window.Moles = 2;
+  window.CalcPending = true;
+  TDrawLog log = PaintLog();
+  EXPECT_NE(FindText(log, "Formula Units :     "), nullptr);
+  EXPECT_EQ(FindText(log, "Volume(l) :"), nullptr);
+  EXPECT_EQ(TextOp(log, "2").X, 220);
+}
+
+TEST_F(CalcTest, ChartSplitsALargeValueWithASmallRaisedExponent) {
+  Choose(H2O);
+  window.Particles = 6.02e23f;
+  window.Moles = 0.0000123f;
+  window.CalcPending = true;
+  TDrawLog log = PaintLog();
+  std::vector<TTextAt> texts = TextsAt(log);
+  EXPECT_EQ(std::vector<TTextAt>(texts.end() - 4, texts.end()),
+            (std::vector<TTextAt>{{"1.23 x 10", 220, 105, Large},
+                                  {"-5", 220 + 9 * 15, 98, Small},
+                                  {"6.02 x 10", 445, 105, Large},
+                                  {"23", 445 + 9 * 15, 98, Small}}));
+  // The large font comes back after each exponent.
+  EXPECT_EQ(log.back().Kind, TDrawOp::FontOp);
+  EXPECT_EQ(log.back().FontHeight, Large);
+}
+
+struct TCompleteness {
+  unsigned Index;
+  float Mass, Moles, Particles, Volume;
+  bool Complete;
+};
+
+class ChartCompletenessTest : public CalcTest, public testing::WithParamInterface<TCompleteness> {};
+
+TEST_P(ChartCompletenessTest, InstructionAndPendingFollowTheKnownQuantities) {
+  const TCompleteness& c = GetParam();
+  Choose(c.Index);
+  window.Mass = c.Mass;
+  window.Moles = c.Moles;
+  window.Particles = c.Particles;
+  window.Volume = c.Volume;
+  window.CalcPending = true;
+  TDrawLog log = PaintLog();
+  const char* instruction = c.Complete
+                                ? "Click on new mass, moles, molecules, or random value for a new quantity."
+                                : "Click on calculate to find another quantity.";
+  EXPECT_NE(FindText(log, instruction), nullptr);
+  EXPECT_EQ(window.CalcPending, !c.Complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartCompletenessTest,
+                         testing::Values(TCompleteness{H2O, 36, 2, 1.2e24f, 0, true},
+                                         TCompleteness{NaCl, 58.4f, 1, 6.02e23f, 0, true},
+                                         TCompleteness{H2O, 36, 2, 0, 0, false},
+                                         TCompleteness{H2O, 0, 2, 1.2e24f, 0, false},
+                                         TCompleteness{He, 8, 2, 1.2e24f, 0, false},
+                                         TCompleteness{He, 8, 2, 1.2e24f, 44.8f, true}));
+
+}  // namespace
+}  // namespace calc_test
