@@ -38,6 +38,8 @@ class TApplication : public TCommandTarget {
   // Instance start-up and the message loop until the main window has closed.
   // Needs the Qt application object that main makes; returns the exit code.
   int Run();
+  // Ends the message loop of Run with exitCode; nothing outside Run.
+  void QuitMessageLoop(int exitCode);
 
   virtual void InitMainWindow();
   // Calls InitMainWindow, creates the main window and shows it.

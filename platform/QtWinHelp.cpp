@@ -1,0 +1,87 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <map>
+#include <utility>
+
+#include "QtDialogs.h"
+#include "Services.h"
+
+namespace {
+
+struct THelpFile {
+  const char* Name;
+  const char* Page;
+};
+
+// The program's help files and the pages that hold them.
+const THelpFile HelpFiles[] = {
+    {"STOIKON.HLP", ":/help/stoikon.html"},
+    {"WINHELP.HLP", ":/help/winhelp.html"},
+};
+
+const THelpFile* FindHelpFile(const char* name) {
+  for (const THelpFile& file : HelpFiles) {
+    if (QString::fromUtf8(name).compare(QLatin1String(file.Name), Qt::CaseInsensitive) == 0) return &file;
+  }
+  return nullptr;
+}
+
+const QSize ViewerSize(640, 520);
+
+// One viewer per help file. Viewers that are still open when the
+// application object goes are deleted first.
+std::map<const THelpFile*, QPointer<QTextBrowser>> Viewers;
+
+void CloseAllViewers() {
+  for (auto& [file, viewer] : Viewers) delete viewer.data();
+  Viewers.clear();
+}
+
+// A window of its own, not one kept above the program's: the student
+// switches between the two. It opens over the owner.
+QTextBrowser* MakeViewer(QWidget* owner) {
+  static bool closedAtExit = false;
+  if (!std::exchange(closedAtExit, true)) qAddPostRoutine(CloseAllViewers);
+  auto* viewer = new QTextBrowser;
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->setOpenExternalLinks(true);
+  viewer->resize(ViewerSize);
+  if (owner) viewer->move(owner->window()->geometry().center() - QPoint(ViewerSize.width() / 2, ViewerSize.height() / 2));
+  return viewer;
+}
+
+void ShowContents(QTextBrowser& viewer, const THelpFile& file) {
+  QString page = QString::fromLatin1(file.Page);
+  if (QFile::exists(page)) {
+    viewer.setSource(QUrl(QLatin1String("qrc") + page));
+  } else {
+    viewer.setPlainText(QStringLiteral("The help page %1 was not found.").arg(QLatin1String(file.Name)));
+  }
+  QString title = viewer.documentTitle();
+  viewer.setWindowTitle(title.isEmpty() ? QLatin1String(file.Name) : title);
+  viewer.show();
+  viewer.raise();
+  viewer.activateWindow();
+}
+
+}  // namespace
+
+bool QtWinHelp(QWidget* owner, const char* file, unsigned command) {
+  const THelpFile* help = FindHelpFile(file);
+  if (!help) return false;
+  QPointer<QTextBrowser>& viewer = Viewers[help];
+  switch (command) {
+    case HELP_CONTENTS:
+      if (!viewer) viewer = MakeViewer(owner);
+      ShowContents(*viewer, *help);
+      return true;
+    case HELP_QUIT:
+      delete viewer.data();
+      return true;
+    default:
+      return false;
+  }
+}

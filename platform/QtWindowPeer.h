@@ -1,0 +1,34 @@
+#pragma once
+
+// Private to the platform: the widget of a plain window.
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "DC.h"
+
+class TWindow;
+
+// Shows a window through a retained image: the window's Paint and its window
+// surfaces draw into the image, and paint events only copy it to the screen,
+// so a mere expose keeps what was drawn outside Paint. The image follows the
+// widget's size and device pixel ratio.
+class TQtWindowWidget : public QWidget {
+ public:
+  TQtWindowWidget(TWindow& window, QWidget* parent);
+
+  // A surface onto what the window shows now.
+  std::unique_ptr<TDC> OpenSurface();
+  const QImage& RetainedImage() const { return Image; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void FollowWidgetSize();
+
+  TWindow& Window;
+  QImage Image;
+};

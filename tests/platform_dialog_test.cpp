@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/CompoundDialog.h"
+#include "dialogs/ConvertDialog.h"
+#include "dialogs/IndexChecks.h"
+#include "dialogs/InputDialog.h"
+#include "platform/Services.h"
+
+namespace {
+
+constexpr int GiveUpMilliseconds = 10000;
+
+// Execute blocks in the dialog's own loop, so the test answers from a timer
+// armed before it: the first modal dialog that shows is handed to answer. A
+// modal still up when the test gives up is closed, so that a broken dialog
+// fails the test instead of hanging it.
+class TModalAnswerer {
+ public:
+  explicit TModalAnswerer(std::function<void(QDialog&)> answer) : Answer(std::move(answer)) {
+    QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+    Timer.start(5);
+    Waited.start();
+  }
+
+  bool Answered = false;
+  bool GaveUp = false;
+
+ private:
+  void Poll() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (Waited.elapsed() > GiveUpMilliseconds) {
+      GaveUp = true;
+      Timer.stop();
+      if (dialog) dialog->done(-1);
+      return;
+    }
+    if (!dialog || Answered) return;
+    Answered = true;
+    // Keys go where the student would type: into the active dialog.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    Answer(*dialog);
+  }
+
+  std::function<void(QDialog&)> Answer;
+  QTimer Timer;
+  QElapsedTimer Waited;
+};
+
+template <class TWidget>
+TWidget* Control(QDialog& dialog, int id) {
+  return dialog.findChild<TWidget*>(QString::number(id));
+}
+
+void Click(QDialog& dialog, int id) {
+  QPushButton* button = Control<QPushButton>(dialog, id);
+  ASSERT_NE(button, nullptr) << id;
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+class QtDialogTest : public testing::Test {
+ protected:
+  QtDialogTest() : Real(MakeQtServices()), Previous(InstallServices(Real.get())) {}
+  ~QtDialogTest() override { InstallServices(Previous); }
+
+  // Runs dialog, answering it with answer; the dialog's result.
+  int Run(TDialog& dialog, std::function<void(QDialog&)> answer) {
+    TModalAnswerer answerer(std::move(answer));
+    int result = dialog.Execute();
+    EXPECT_TRUE(answerer.Answered);
+    EXPECT_FALSE(answerer.GaveUp);
+    return result;
+  }
+
+  std::unique_ptr<TServices> Real;
+  TServices* Previous;
+  TWindow Parent{nullptr};
+  int SubstanceChecks[SubstanceCount] = {};
+  int TargetChecks[TargetCount] = {};
+  char ValueText[ValueTextSize] = {};
+};
+
+struct TTemplateCase {
+  const char* Name;
+  const char* Caption;
+  std::vector<int> RadioIds;
+  std::vector<int> EditIds;
+  std::vector<int> StaticIds;
+};
+
+class QtDialogTemplateTest : public QtDialogTest, public testing::WithParamInterface<TTemplateCase> {
+ protected:
+  std::unique_ptr<TDialog> Make(const std::string& name) {
+    if (name == "CONVERT") return std::make_unique<TConvertDialog>(&Parent, TargetChecks);
+    if (name == "INPUT") return std::make_unique<TInputDialog>(&Parent, ValueText);
+    return std::make_unique<TCompoundDialog>(&Parent, name.c_str(), SubstanceChecks);
+  }
+};
+
+TEST_P(QtDialogTemplateTest, BuildsItsControlsAtTheirIds) {
+  const TTemplateCase& expected = GetParam();
+  std::unique_ptr<TDialog> dialog = Make(expected.Name);
+  int result = Run(*dialog, [&](QDialog& window) {
+    EXPECT_EQ(window.windowTitle(), expected.Caption);
+    for (int id : expected.RadioIds) EXPECT_NE(Control<QRadioButton>(window, id), nullptr) << id;
+    for (int id : expected.EditIds) EXPECT_NE(Control<QLineEdit>(window, id), nullptr) << id;
+    for (int id : expected.StaticIds) EXPECT_NE(Control<QWidget>(window, id), nullptr) << id;
+    QPushButton* ok = Control<QPushButton>(window, IDOK);
+    QPushButton* cancel = Control<QPushButton>(window, IDCANCEL);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(cancel->text(), "Cancel");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    EXPECT_FALSE(ok->icon().isNull());  // the glyph
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
+    Click(window, IDCANCEL);
+  });
+  EXPECT_EQ(result, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, QtDialogTemplateTest,
+    testing::Values(
+        TTemplateCase{"AUTO", "Substance Choice", {501, 502, 503, 504, 505, 506, 507}, {}, {}},
+        TTemplateCase{"MANUAL", "Select a Substance", {501, 502, 503, 504, 505, 506, 507}, {}, {}},
+        TTemplateCase{"CONVERT", "What units do you want to convert to?", {511, 512, 513, 514}, {}, {}},
+        TTemplateCase{"INPUT", "Enter Value", {}, {510}, {102, 103, 104, 105}}),
+    [](const testing::TestParamInfo<TTemplateCase>& info) { return info.param.Name; });
+
+struct TEndingCase {
+  const char* Name;
+  std::function<void(QDialog&)> End;
+  int Result;
+};
+
+class QtDialogEndingTest : public QtDialogTest, public testing::WithParamInterface<TEndingCase> {};
+
+TEST_P(QtDialogEndingTest, EndsWithItsResult) {
+  TConvertDialog dialog(&Parent, TargetChecks);
+  EXPECT_EQ(Run(dialog, GetParam().End), GetParam().Result);
+  EXPECT_EQ(dialog.GetResult(), GetParam().Result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, QtDialogEndingTest,
+    testing::Values(TEndingCase{"OkButton", [](QDialog& window) { Click(window, IDOK); }, 1},
+                    TEndingCase{"CancelButton", [](QDialog& window) { Click(window, IDCANCEL); }, 2},
+                    TEndingCase{"Enter", [](QDialog& window) { QTest::keyClick(&window, Qt::Key_Return); }, 1},
+                    TEndingCase{"Escape", [](QDialog& window) { QTest::keyClick(&window, Qt::Key_Escape); }, 2},
+                    TEndingCase{"CloseBox", [](QDialog& window) { window.close(); }, 2}),
+    [](const testing::TestParamInfo<TEndingCase>& info) { return info.param.Name; });
+
+TEST_F(QtDialogTest, RadioButtonsAreAutomatic) {
+  unsigned index = 2;
+  IndexToChecks(SubstanceChecks, &index);
+  TCompoundDialog dialog(&Parent, "AUTO", SubstanceChecks);
+  int result = Run(dialog, [](QDialog& window) {
+    EXPECT_TRUE(Control<QRadioButton>(window, 503)->isChecked());
+    QTest::mouseClick(Control<QRadioButton>(window, 505), Qt::LeftButton);
+    EXPECT_TRUE(Control<QRadioButton>(window, 505)->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(window, 503)->isChecked());
+    QTest::mouseClick(Control<QRadioButton>(window, 505), Qt::LeftButton);  // a checked one stays checked
+    EXPECT_TRUE(Control<QRadioButton>(window, 505)->isChecked());
+    Click(window, IDOK);
+  });
+  EXPECT_EQ(result, 1);
+  ChecksToIndex(SubstanceChecks, &index);
+  EXPECT_EQ(index, 4u);
+  EXPECT_EQ(std::count(std::begin(SubstanceChecks), std::end(SubstanceChecks), 1), 1);
+}
+
+TEST_F(QtDialogTest, OpensWithNoButtonCheckedWhenTheIndexIsOutside) {
+  unsigned index = 9;
+  IndexToChecks(SubstanceChecks, &index);
+  TCompoundDialog dialog(&Parent, "MANUAL", SubstanceChecks);
+  int result = Run(dialog, [](QDialog& window) {
+    for (int id = 501; id <= 507; ++id) EXPECT_FALSE(Control<QRadioButton>(window, id)->isChecked()) << id;
+    Click(window, IDOK);
+  });
+  EXPECT_EQ(result, 1);
+  for (int check : SubstanceChecks) EXPECT_EQ(check, 0);
+}
+
+TEST_F(QtDialogTest, ValueFieldTakesFourteenCharacters) {
+  TInputDialog dialog(&Parent, ValueText);
+  int result = Run(dialog, [](QDialog& window) {
+    QLineEdit* edit = Control<QLineEdit>(window, 510);
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, "1.2345678e-2099");
+    EXPECT_EQ(edit->text(), "1.2345678e-209");
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_STREQ(ValueText, "1.2345678e-209");
+}
+
+TEST_F(QtDialogTest, EmptyValueFieldGivesAnEmptyText) {
+  std::memset(ValueText, 0, sizeof ValueText);
+  TInputDialog dialog(&Parent, ValueText);
+  EXPECT_EQ(Run(dialog, [](QDialog& window) { Click(window, IDOK); }), 1);
+  EXPECT_STREQ(ValueText, "");
+}
+
+TEST_F(QtDialogTest, CancelLeavesTheBufferAsPrepared) {
+  TInputDialog dialog(&Parent, ValueText);
+  int result = Run(dialog, [](QDialog& window) {
+    QTest::keyClicks(Control<QLineEdit>(window, 510), "42");
+    QTest::keyClick(&window, Qt::Key_Escape);
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_STREQ(ValueText, "");
+}
+
+}  // namespace
