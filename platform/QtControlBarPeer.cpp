@@ -41,6 +41,8 @@ class TQtControlBarPeer : public TQtWidgetPeer {
       button->setObjectName(QString::number(buttonGadget->GetCommandId()));
       button->setIcon(glyph);
       button->setIconSize(glyph.size());
+      // The tool bar would scale its buttons' pictures to its own icon size.
+      tools.setIconSize(tools.iconSize().expandedTo(glyph.size()));
       button->setAutoRaise(false);
       button->setEnabled(buttonGadget->GetEnabled());
       QObject::connect(button, &QToolButton::clicked, button, [this, buttonGadget] { Bar.ClickButton(*buttonGadget); });
