@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <clocale>
 #include <QEventLoop>
 #include <QStyle>
 
@@ -24,7 +25,12 @@ void UseThreeDStyle() {
 
 TApplication* GetApplicationObject() { return Running; }
 
-TApplication::TApplication(const char* name) : Name(name), CmdShow(SW_SHOWNORMAL) { Running = this; }
+TApplication::TApplication(const char* name) : Name(name), CmdShow(SW_SHOWNORMAL) {
+  Running = this;
+  // Qt takes the desktop's locale for the C library; numbers are read and
+  // written with a decimal point whatever the desktop writes.
+  std::setlocale(LC_NUMERIC, "C");
+}
 
 TApplication::~TApplication() {
   // The windows go while the application they may ask for still exists.

@@ -61,14 +61,14 @@ class TDC {
 // selected into it, as the source of BitBlt.
 class TMemoryDC {
  public:
-  explicit TMemoryDC(TDC& compatibleWith) : Compatible(compatibleWith) {}
+  // Every surface here draws the same pictures, so any one is compatible.
+  explicit TMemoryDC(TDC& /*compatibleWith*/) {}
 
   void SelectObject(const TBitmap& bitmap) { Selected = &bitmap; }
   void RestoreBitmap() { Selected = nullptr; }
   const TBitmap* SelectedBitmap() const { return Selected; }
 
  private:
-  TDC& Compatible;
   const TBitmap* Selected = nullptr;
 };
 

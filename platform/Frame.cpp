@@ -69,8 +69,9 @@ void TFrameWindow::CloseWindow(int retVal) {
   if (GetPeer()) GetPeer()->Close(retVal);
 }
 
-TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* client, bool trackMenuSelection)
-    : TFrameWindow(parent, title, client), TrackMenuSelection(trackMenuSelection) {}
+// There is no status line, so menu selections have nowhere to be shown.
+TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* client, bool /*trackMenuSelection*/)
+    : TFrameWindow(parent, title, client) {}
 
 void TDecoratedFrame::Insert(TControlBar& decoration, TLocation) {
   Decorations.push_back(&decoration);

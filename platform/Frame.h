@@ -68,5 +68,4 @@ class TDecoratedFrame : public TFrameWindow {
 
  private:
   std::vector<TControlBar*> Decorations;
-  bool TrackMenuSelection;
 };

@@ -220,7 +220,7 @@ TEST_F(PracticeChartTest, QuestionLineAndGivenFraction) {
   const TDrawOp one = DrawnText(log, "  1");
   EXPECT_EQ(one.FontHeight, Small);
   EXPECT_EQ(one.Color, TColor::Black);
-  const TDrawOp& bar = OpsOf(log, TDrawOp::LineOp).back();
+  const TDrawOp bar = OpsOf(log, TDrawOp::LineOp).back();
   EXPECT_EQ(bar.X2, 5);
   EXPECT_EQ(bar.Y2, 340);
   EXPECT_EQ(bar.X, 85);
