@@ -4,12 +4,11 @@
 
 TEntryRange EntryRange(TQuantityKind kind) {
   switch (kind) {
-    case KindMass:
-      return {1e-24f, 1e14f};
     case KindMoles:
       return {1e-24f, 1e12f};
     case KindParticles:
       return {1.0f, 1e36f};
+    case KindMass:
     case KindVolume:
       break;
   }

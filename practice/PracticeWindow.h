@@ -37,6 +37,7 @@ class TPracticeWindow : public TDrawWindow {
   // State of the exercise (see DrawWindow.h for the shared part).
   int GivenKind = 0;
   int TargetKind = 0;
+  // Empty until the first question: no factor can match it.
   int Route[3] = {RouteEnd, RouteEnd, RouteEnd};
   std::unique_ptr<TBitmap> CalciumBitmap;
   std::unique_ptr<TBitmap> NitrogenBitmap;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/BlankWindow.h"
+#include "app/MyApp.h"
 #include "app/Splash.h"
 #include "app/StoikonWindow.h"
 #include "calc/CommandIds.h"
@@ -224,6 +227,38 @@ TEST_F(ShellTest, HelpIsToldToQuitAtCloseOnlyForFilesOpened) {
   EXPECT_EQ(Fake.HelpCalls[1].File, "stoikon.hlp");
   EXPECT_EQ(Fake.HelpCalls[2].File, "WINHELP.HLP");
   EXPECT_EQ(Fake.HelpCalls[2].Command, HELP_QUIT);
+}
+
+// Exit from the menu or Alt+x goes past the client and the frame to the
+// application, which closes the frame; the viewer hears only of files opened.
+TEST(Exit, ClosesTheFrameThroughTheApplication) {
+  struct Case {
+    std::vector<unsigned> HelpCommands;
+    std::vector<std::string> QuitFiles;
+  } cases[] = {
+      {{}, {}},
+      {{CM_HELPINDEX}, {"stoikon.hlp"}},
+      {{CM_HELPUSING, CM_HELPINDEX}, {"stoikon.hlp", "WINHELP.HLP"}},
+  };
+  for (const Case& c : cases) {
+    TFakeServices fake;
+    TMyApp application;
+    auto* frame = new TStoikonWindow(nullptr, "Stoikon");
+    application.SetMainWindow(frame);
+    frame->SetupWindow();
+    for (unsigned command : c.HelpCommands) EXPECT_TRUE(frame->RouteCommand(command));
+    fake.HelpCalls.clear();
+
+    EXPECT_TRUE(frame->RouteCommandEnable(CM_EXIT));
+    EXPECT_TRUE(frame->RouteCommand(CM_EXIT));
+    EXPECT_TRUE(frame->IsClosed());
+    ASSERT_EQ(fake.HelpCalls.size(), c.QuitFiles.size());
+    for (size_t i = 0; i < c.QuitFiles.size(); ++i) {
+      EXPECT_EQ(fake.HelpCalls[i].File, c.QuitFiles[i]);
+      EXPECT_EQ(fake.HelpCalls[i].Command, HELP_QUIT);
+      EXPECT_EQ(fake.HelpCalls[i].Owner, frame);
+    }
+  }
 }
 
 TEST(Splash, IsCentredOnTheScreenAndHeldAboutThreeSeconds) {

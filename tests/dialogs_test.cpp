@@ -148,6 +148,28 @@ TEST_F(DialogTest, ValueFieldReturnsAtMostFourteenCharacters) {
   }
 }
 
+// The transfer itself keeps to the buffer, whatever the field holds: the text
+// goes into the field on opening, and on OK at most 14 characters and the NUL
+// come back.
+TEST_F(DialogTest, ValueTransferKeepsToTheBuffer) {
+  struct {
+    char Text[ValueTextSize] = "1.5";
+    char After = '#';  // just past the caller's buffer
+  } value;
+  TInputDialog dialog(&Parent, value.Text);
+  auto* edit = dynamic_cast<TEdit*>(dialog.GetControl(510));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->GetTextLimit(), 15u);
+
+  dialog.SetupWindow();
+  EXPECT_EQ(edit->GetText(), "1.5");
+  edit->SetText("123456789012345678901234");
+  dialog.EvCommand(IDOK);
+  EXPECT_EQ(dialog.GetResult(), 1);
+  EXPECT_EQ(std::string(value.Text), "12345678901234");
+  EXPECT_EQ(value.After, '#');
+}
+
 TEST_F(DialogTest, ValueFieldCancelCopiesNothing) {
   char valueText[ValueTextSize];
   std::memset(valueText, 0, sizeof valueText);

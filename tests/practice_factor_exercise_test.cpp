@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -300,6 +301,54 @@ TEST_F(PracticeTest, ChooseGivenOnACompleteChartReportsIt) {
   EXPECT_FALSE(window.QuestionActive);
   EXPECT_EQ(services.UnscriptedDraws, 0);
 }
+
+
+struct WholeChartCase {
+  const char* Name;
+  unsigned Substance;
+  std::vector<int> Tiles;  // positions clicked for the right weight
+};
+
+const WholeChartCase WholeChartCases[] = {
+    {"SO2", SO2, {1, 2, 2}},
+    {"AmmoniumCarbonate", AmmoniumCarbonate, {1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 3, 4, 4, 4}},
+    {"NaClO3", NaClO3, {2, 3, 1, 1, 1}},
+    {"H2", H2, {1, 1}},
+    {"CalciumNitrate", CalciumNitrate, {3, 1, 1, 2, 2, 2, 2, 2, 2}},
+    {"CaS", CaS, {1, 2}},
+    {"S", Sulfur, {1}},
+};
+
+class PracticeWholeChartTest : public PracticeTest, public testing::WithParamInterface<WholeChartCase> {};
+
+// A student who always picks the right factor gets from the tiles to a
+// complete chart whose entries agree with each other.
+TEST_P(PracticeWholeChartTest, RightPicksCompleteTheChart) {
+  const WholeChartCase& c = GetParam();
+  Choose(c.Substance);
+  for (int position : c.Tiles) ClickTile(position);
+  ASSERT_TRUE(window.QuestionActive);
+
+  // At most two factors for each of at most three questions.
+  for (int picks = 0; picks < 6 && window.QuestionActive; ++picks) ClickFactor(window.Route[window.Step]);
+  EXPECT_FALSE(window.QuestionActive);
+  EXPECT_TRUE(IsChartComplete(window));
+  std::vector<std::string> captions = Captions();
+  EXPECT_EQ(std::count(captions.begin(), captions.end(), "Hooray!!!"), window.IsGas ? 3 : 2);
+  EXPECT_EQ(std::count(captions.begin(), captions.end(), "Warning!!!"), 0);
+  EXPECT_EQ(captions.back(), "Information");
+
+  const double moles = window.Moles;
+  ExpectClose(window.Mass, window.Gfm * moles);
+  ExpectClose(window.Particles, 6.023e23 * moles);
+  if (window.IsGas)
+    ExpectClose(window.Volume, 22.4 * moles);
+  else
+    EXPECT_EQ(window.Volume, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Substances, PracticeWholeChartTest, testing::ValuesIn(WholeChartCases),
+                         [](const testing::TestParamInfo<WholeChartCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace practice_test
