@@ -79,6 +79,5 @@ unsigned TApplication::TranslateAccelerator(const TAccelerator& key) const {
 }
 
 void TApplication::EnableCtl3d(bool enable) {
-  Ctl3d = enable;
   if (enable) UseThreeDStyle();
 }

@@ -55,7 +55,6 @@ class TApplication : public TCommandTarget {
 
   // Turns on the framework's 3-D look for the application's controls.
   void EnableCtl3d(bool enable = true);
-  bool Ctl3dEnabled() const { return Ctl3d; }
 
   // The show state the program was started with.
   int GetCmdShow() const { return CmdShow; }
@@ -64,7 +63,6 @@ class TApplication : public TCommandTarget {
   std::string Name;
   std::unique_ptr<TFrameWindow> MainWindow;
   std::vector<TAccelerator> Accelerators;
-  bool Ctl3d = false;
   int CmdShow;
 };
 

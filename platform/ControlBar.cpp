@@ -3,8 +3,9 @@
 #include "Frame.h"
 #include "WindowPeer.h"
 
-TButtonGadget::TButtonGadget(int glyphResourceId, unsigned commandId, TType type, bool enabled, TState state)
-    : GlyphId(glyphResourceId), CommandId(commandId), Type(type), State(state) {
+// Every button here starts up; a command button never stays down.
+TButtonGadget::TButtonGadget(int glyphResourceId, unsigned commandId, TType type, bool enabled, TState /*state*/)
+    : GlyphId(glyphResourceId), CommandId(commandId), Type(type) {
   SetEnabled(enabled);
 }
 

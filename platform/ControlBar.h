@@ -29,13 +29,11 @@ class TButtonGadget : public TGadget {
   int GetGlyphId() const { return GlyphId; }
   unsigned GetCommandId() const { return CommandId; }
   TType GetType() const { return Type; }
-  TState GetButtonState() const { return State; }
 
  private:
   int GlyphId;
   unsigned CommandId;
   TType Type;
-  TState State;
 };
 
 // A gap between buttons.

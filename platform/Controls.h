@@ -24,11 +24,9 @@ class TControl {
   TControl& operator=(const TControl&) = delete;
 
   int GetId() const { return Id; }
-  TDialog* GetParentDialog() const { return Parent; }
 
   // Binding to the on-screen control; done by the dialog services.
   virtual void Bind(QWidget* widget);
-  QWidget* GetWidget() const { return Widget; }
 
  protected:
   QWidget* Widget = nullptr;

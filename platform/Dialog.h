@@ -25,7 +25,6 @@ class TDialog : public TWindow {
   // The buffer holds, one after another, each edit control's text buffer of
   // its text limit in bytes, in the order the edit objects were made.
   void SetTransferBuffer(void* buffer) { TransferBuffer = buffer; }
-  void* GetTransferBuffer() const { return TransferBuffer; }
   enum TTransferDirection { SetData, GetData };
   void TransferData(TTransferDirection direction);
 

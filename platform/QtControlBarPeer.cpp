@@ -6,6 +6,7 @@
 
 #include "BitmapImage.h"
 #include "ControlBar.h"
+#include "QtFontMatch.h"
 #include "QtWidgetPeer.h"
 
 namespace {
@@ -19,6 +20,7 @@ class TQtControlBarPeer : public TQtWidgetPeer {
     toolBar->setFloatable(false);
     toolBar->setOrientation(bar.GetDirection() == TControlBar::Horizontal ? Qt::Horizontal : Qt::Vertical);
     toolBar->toggleViewAction()->setVisible(false);
+    if (const TFont* font = bar.GetFont()) toolBar->setFont(QtFontFor(*font));
     for (const auto& gadget : bar.GetGadgets()) AddGadget(*toolBar, *gadget);
   }
 
