@@ -2,12 +2,12 @@
 
 #include "app/MyApp.h"
 #include "platform/Ctl3d.h"
-#include "platform/Services.h"
+#include "platform/qt/QtServices.h"
 
 int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
-  std::unique_ptr<TServices> services = MakeQtServices();
-  InstallServices(services.get());
+  TQtServices services;
+  InstallServices(&services);
 
   int exitCode;
   {

@@ -10,7 +10,8 @@
 
 #include "calc/DrawWindow.h"
 #include "calc/SigFigs.h"
-#include "platform/QtDC.h"
+#include "platform/qt/QtDC.h"
+#include "platform/qt/QtFontMatch.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/FakeServices.h"
 
@@ -82,11 +83,12 @@ void BM_PaintOnQt(benchmark::State& state) {
   TFakeServices services;
   TWindowKind window(nullptr);
   SetUp(services, window);
+  TQtFonts fonts;
   QImage image(1024, 768, QImage::Format_RGB32);
   TRect rect{0, 0, 1024, 768};
   for (auto _ : state) {
     image.fill(Qt::white);
-    TQtDC dc(image, TSize{1024, 768});
+    TQtDC dc(image, TSize{1024, 768}, fonts);
     window.Paint(dc, true, rect);
   }
 }

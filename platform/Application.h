@@ -7,6 +7,7 @@
 #include "Commands.h"
 
 class TFrameWindow;
+class TMessageLoopPeer;
 
 // One key of an accelerator table and the command it sends.
 struct TAccelerator {
@@ -35,8 +36,9 @@ class TApplication : public TCommandTarget {
 
   const std::string& GetName() const { return Name; }
 
-  // Instance start-up and the message loop until the main window has closed.
-  // Needs the Qt application object that main makes; returns the exit code.
+  // Instance start-up and the message loop, made by the installed services,
+  // until the main window has closed; returns the exit code. Under services
+  // that make no loop, Run returns once start-up is done.
   int Run();
   // Ends the message loop of Run with exitCode; nothing outside Run.
   void QuitMessageLoop(int exitCode);
@@ -53,7 +55,8 @@ class TApplication : public TCommandTarget {
   // The command that key sends through the accelerator table, or 0.
   unsigned TranslateAccelerator(const TAccelerator& key) const;
 
-  // Turns on the framework's 3-D look for the application's controls.
+  // Gives the application's dialogs and controls the 3-D look (through
+  // the installed services); without it they keep the desktop's own look.
   void EnableCtl3d(bool enable = true);
 
   // The show state the program was started with.
@@ -63,8 +66,6 @@ class TApplication : public TCommandTarget {
   std::string Name;
   std::unique_ptr<TFrameWindow> MainWindow;
   std::vector<TAccelerator> Accelerators;
+  std::unique_ptr<TMessageLoopPeer> MessageLoop;
   int CmdShow;
 };
-
-// The running application, or nullptr.
-TApplication* GetApplicationObject();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-struct TBitmapImage;  // the decoded picture, private to the platform
+#include "Geometry.h"
+
+struct TBitmapImage;  // the decoded picture, private to the toolkit side
 
 // A picture loaded from the program's resources, by name ("HBIT") or number (801).
 // A resource that cannot be loaded is a fault of the program's build: the
@@ -15,11 +17,14 @@ class TBitmap {
   ~TBitmap();
 
   const std::string& Name() const { return ResourceName; }
-  int Width() const;
-  int Height() const;
+  int Width() const { return Size.cx; }
+  int Height() const { return Size.cy; }
   const TBitmapImage& Image() const { return *Picture; }
 
  private:
+  explicit TBitmap(std::string resourceName);
+
   std::string ResourceName;
   std::shared_ptr<const TBitmapImage> Picture;
+  TSize Size;
 };

@@ -1,7 +1,8 @@
 #include "ControlBar.h"
 
 #include "Frame.h"
-#include "WindowPeer.h"
+#include "Peers.h"
+#include "Services.h"
 
 // Every button here starts up; a command button never stays down.
 TButtonGadget::TButtonGadget(int glyphResourceId, unsigned commandId, TType type, bool enabled, TState /*state*/)
@@ -16,14 +17,25 @@ TControlBar::~TControlBar() = default;
 
 void TControlBar::Insert(TGadget& gadget) { Gadgets.emplace_back(&gadget); }
 
-void TControlBar::ClickButton(const TButtonGadget& button) {
-  if (!button.GetEnabled()) return;
-  for (TWindow* window = GetParent(); window; window = window->GetParent()) {
-    if (auto* frame = dynamic_cast<TFrameWindow*>(window)) {
-      frame->RouteCommand(button.GetCommandId());
-      return;
-    }
+void TControlBar::EnableButtons(const std::function<bool(unsigned)>& enabled) {
+  bool changed = false;
+  for (const auto& gadget : Gadgets) {
+    unsigned command = gadget->GetCommandId();
+    if (command == 0) continue;
+    bool enable = enabled(command);
+    if (gadget->GetEnabled() == enable) continue;
+    gadget->SetEnabled(enable);
+    changed = true;
   }
+  if (changed && BarPeer) BarPeer->SyncGadgets();
 }
 
-std::unique_ptr<TWindowPeer> TControlBar::MakePeer() { return MakeControlBarPeer(*this); }
+void TControlBar::ClickButton(const TButtonGadget& button) {
+  if (button.GetEnabled() && Frame) Frame->RouteCommand(button.GetCommandId());
+}
+
+std::unique_ptr<TWindowPeer> TControlBar::MakePeer() {
+  std::unique_ptr<TControlBarPeer> peer = Services().MakeControlBarPeer(*this);
+  BarPeer = peer.get();
+  return peer;
+}

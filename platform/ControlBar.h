@@ -1,10 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Font.h"
 #include "Window.h"
+
+class TButtonGadget;
+class TSeparatorGadget;
+class TFrameWindow;
+class TControlBarPeer;
+
+// What a peer or a layout does with each kind of gadget.
+class TGadgetVisitor {
+ public:
+  virtual ~TGadgetVisitor() = default;
+  virtual void VisitButton(const TButtonGadget& button) = 0;
+  virtual void VisitSeparator(const TSeparatorGadget& separator) = 0;
+};
 
 // One element of a control bar.
 class TGadget {
@@ -12,6 +26,9 @@ class TGadget {
   virtual ~TGadget() = default;
   bool GetEnabled() const { return Enabled; }
   void SetEnabled(bool enabled) { Enabled = enabled; }
+  // The command the gadget sends, or 0 for one that sends none.
+  virtual unsigned GetCommandId() const { return 0; }
+  virtual void Accept(TGadgetVisitor& visitor) const = 0;
 
  private:
   bool Enabled = true;
@@ -27,8 +44,9 @@ class TButtonGadget : public TGadget {
                 TState state = Up);
 
   int GetGlyphId() const { return GlyphId; }
-  unsigned GetCommandId() const { return CommandId; }
+  unsigned GetCommandId() const override { return CommandId; }
   TType GetType() const { return Type; }
+  void Accept(TGadgetVisitor& visitor) const override { visitor.VisitButton(*this); }
 
  private:
   int GlyphId;
@@ -41,6 +59,7 @@ class TSeparatorGadget : public TGadget {
  public:
   explicit TSeparatorGadget(int size = 6) : Size(size) {}
   int GetSize() const { return Size; }
+  void Accept(TGadgetVisitor& visitor) const override { visitor.VisitSeparator(*this); }
 
  private:
   int Size;
@@ -61,6 +80,14 @@ class TControlBar : public TWindow {
   TTileDirection GetDirection() const { return Direction; }
   const TFont* GetFont() const { return GadgetFont.get(); }
 
+  // The frame whose route the buttons' commands take; set by the frame
+  // that the bar decorates.
+  void SetFrame(TFrameWindow* frame) { Frame = frame; }
+
+  // Enables each gadget that sends a command as enabled(command) says, and
+  // has the peer show the change.
+  void EnableButtons(const std::function<bool(unsigned)>& enabled);
+
   // Sends the command of a button gadget, as a click on it does.
   void ClickButton(const TButtonGadget& button);
 
@@ -71,4 +98,6 @@ class TControlBar : public TWindow {
   TTileDirection Direction;
   std::unique_ptr<TFont> GadgetFont;
   std::vector<std::unique_ptr<TGadget>> Gadgets;
+  TFrameWindow* Frame = nullptr;
+  TControlBarPeer* BarPeer = nullptr;  // owned as the window's peer
 };

@@ -1,14 +1,8 @@
 #include "Controls.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPixmap>
-#include <QPushButton>
+#include <cstring>
 
-#include "BitmapImage.h"
-#include "Dialog.h"
+#include "Peers.h"
 
 TControl::TControl(TDialog* parent, int id) : Parent(parent), Id(id) {
   if (Parent) Parent->AddControl(this);
@@ -18,79 +12,52 @@ TControl::~TControl() {
   if (Parent) Parent->RemoveControl(this);
 }
 
-void TControl::Bind(QWidget* widget) { Widget = widget; }
-
 TRadioButton::TRadioButton(TDialog* parent, int id) : TControl(parent, id) {}
+
+TRadioButton::~TRadioButton() = default;
 
 void TRadioButton::SetCheck(int check) {
   Check = check == BF_CHECKED ? BF_CHECKED : BF_UNCHECKED;
-  auto* button = qobject_cast<QAbstractButton*>(Widget);
-  if (!button) return;
-  if (Check == BF_CHECKED) {
-    button->setChecked(true);  // the group unchecks the others
-    return;
-  }
-  // An exclusive group refuses to uncheck its checked button; a dialog may
-  // still open with none checked.
-  QButtonGroup* group = button->group();
-  bool groupExclusive = group && group->exclusive();
-  bool autoExclusive = button->autoExclusive();
-  if (groupExclusive) group->setExclusive(false);
-  button->setAutoExclusive(false);
-  button->setChecked(false);
-  button->setAutoExclusive(autoExclusive);
-  if (groupExclusive) group->setExclusive(true);
+  if (Peer) Peer->SetCheck(Check);
 }
 
-int TRadioButton::GetCheck() const {
-  if (auto* button = qobject_cast<QAbstractButton*>(Widget)) return button->isChecked() ? BF_CHECKED : BF_UNCHECKED;
-  return Check;
-}
+int TRadioButton::GetCheck() const { return Peer ? Peer->GetCheck() : Check; }
 
-void TRadioButton::Bind(QWidget* widget) {
-  if (!widget) Check = GetCheck();
-  TControl::Bind(widget);
-  if (widget) SetCheck(Check);
+void TRadioButton::Attach(TDialogPeer* dialog) {
+  if (Peer) Check = Peer->GetCheck();
+  Peer = dialog ? dialog->BindRadioButton(GetId()) : nullptr;
+  if (Peer) Peer->SetCheck(Check);
 }
 
 TEdit::TEdit(TDialog* parent, int id, unsigned textLimit) : TControl(parent, id), TextLimit(textLimit) {}
 
+TEdit::~TEdit() = default;
+
 void TEdit::SetText(const char* text) {
   Text = text;
-  if (auto* edit = qobject_cast<QLineEdit*>(Widget)) edit->setText(QString::fromUtf8(text));
+  if (Peer) Peer->SetText(Text);
 }
 
-std::string TEdit::GetText() const {
-  if (auto* edit = qobject_cast<QLineEdit*>(Widget)) return edit->text().toStdString();
-  return Text;
+std::string TEdit::GetText() const { return Peer ? Peer->GetText() : Text; }
+
+void TEdit::Attach(TDialogPeer* dialog) {
+  if (Peer) Text = Peer->GetText();
+  Peer = dialog ? dialog->BindEdit(GetId(), TextLimit) : nullptr;
+  if (Peer) Peer->SetText(Text);
 }
 
-void TEdit::Bind(QWidget* widget) {
-  if (!widget) Text = GetText();
-  TControl::Bind(widget);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    // The limit counts the terminating NUL.
-    edit->setMaxLength(static_cast<int>(TextLimit) - 1);
-    edit->setText(QString::fromUtf8(Text.c_str()));
+void TEdit::Transfer(char* field, TDialog::TTransferDirection direction) {
+  if (direction == TDialog::SetData) {
+    SetText(std::string(field, strnlen(field, TextLimit)).c_str());
+    return;
   }
+  std::string text = GetText().substr(0, TextLimit - 1);
+  std::memcpy(field, text.c_str(), text.size() + 1);
 }
 
 TGlyphButton::TGlyphButton(TDialog* parent, int id, int glyphResourceId, TColor faceColor)
     : TControl(parent, id), Glyph(std::make_unique<TBitmap>(glyphResourceId)), FaceColor(faceColor) {}
 
-void TGlyphButton::Bind(QWidget* widget) {
-  TControl::Bind(widget);
-  auto* button = qobject_cast<QPushButton*>(widget);
-  if (!button) return;
-  // Pixels of the face colour take the button's own face colour.
-  QImage glyph = Glyph->Image().Image.convertToFormat(QImage::Format_ARGB32);
-  QRgb face = qRgb(FaceColor.Red(), FaceColor.Green(), FaceColor.Blue());
-  QRgb buttonFace = button->palette().color(QPalette::Button).rgb();
-  for (int y = 0; y < glyph.height(); ++y) {
-    for (int x = 0; x < glyph.width(); ++x) {
-      if ((glyph.pixel(x, y) & 0xFFFFFF) == (face & 0xFFFFFF)) glyph.setPixel(x, y, buttonFace);
-    }
-  }
-  button->setIcon(QIcon(QPixmap::fromImage(glyph)));
-  button->setIconSize(glyph.size());
+void TGlyphButton::Attach(TDialogPeer* dialog) {
+  if (dialog) dialog->BindGlyphButton(GetId(), *Glyph, FaceColor);
 }

@@ -1,10 +1,9 @@
 #include "Dialog.h"
 
-#include <QDialog>
 #include <algorithm>
-#include <cstring>
 
 #include "Controls.h"
+#include "Peers.h"
 #include "Services.h"
 
 TDialog::TDialog(TWindow* parent, const char* templateName) : TWindow(parent), TemplateName(templateName) {}
@@ -36,17 +35,14 @@ void TDialog::TransferData(TTransferDirection direction) {
   if (!TransferBuffer) return;
   char* field = static_cast<char*>(TransferBuffer);
   for (TControl* control : Controls) {
-    auto* edit = dynamic_cast<TEdit*>(control);
-    if (!edit) continue;
-    size_t size = edit->GetTextLimit();
-    if (direction == SetData) {
-      edit->SetText(std::string(field, strnlen(field, size)).c_str());
-    } else {
-      std::string text = edit->GetText().substr(0, size - 1);
-      std::memcpy(field, text.c_str(), text.size() + 1);
-    }
-    field += size;
+    control->Transfer(field, direction);
+    field += control->TransferSize();
   }
+}
+
+void TDialog::AttachPeer(TDialogPeer* peer) {
+  Peer = peer;
+  for (TControl* control : Controls) control->Attach(peer);
 }
 
 void TDialog::SetupWindow() {
@@ -77,5 +73,5 @@ bool TDialog::HasCommand(unsigned id) const { return id == IDOK || id == IDCANCE
 
 void TDialog::CloseWindow(int result) {
   Result = result;
-  if (RunningPeer) static_cast<QDialog*>(RunningPeer)->done(result);
+  if (Peer) Peer->End(result);
 }

@@ -6,6 +6,7 @@
 #include "Window.h"
 
 class TControl;
+class TDialogPeer;
 
 // A modal dialog built from a template in the program's resources. The
 // control objects made for it are bound to the template's controls by id
@@ -43,8 +44,10 @@ class TDialog : public TWindow {
   const std::vector<TControl*>& GetControls() const { return Controls; }
   TControl* GetControl(int id) const;
 
-  // The dialog's peer while it runs, set by the services that run it.
-  void* RunningPeer = nullptr;
+  // The peer of the dialog while it runs on screen, attached by the
+  // services that run it (nullptr when it ends): the control objects bind
+  // to their controls on screen, and take their state back when it ends.
+  void AttachPeer(TDialogPeer* peer);
 
  private:
   friend class TControl;
@@ -54,5 +57,6 @@ class TDialog : public TWindow {
   std::string TemplateName;
   void* TransferBuffer = nullptr;
   std::vector<TControl*> Controls;
+  TDialogPeer* Peer = nullptr;
   int Result = 0;
 };

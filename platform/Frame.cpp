@@ -2,14 +2,19 @@
 
 #include "Application.h"
 #include "ControlBar.h"
-#include "WindowPeer.h"
+#include "Peers.h"
+#include "Services.h"
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client)
     : TWindow(parent, title), Client(client) {}
 
 TFrameWindow::~TFrameWindow() = default;
 
-std::unique_ptr<TWindowPeer> TFrameWindow::MakePeer() { return MakeFramePeer(*this); }
+std::unique_ptr<TWindowPeer> TFrameWindow::MakePeer() {
+  std::unique_ptr<TFramePeer> peer = Services().MakeFramePeer(*this);
+  FramePeer = peer.get();
+  return peer;
+}
 
 void TFrameWindow::AssignMenu(const char* menuResourceName) {
   Menu = TMenu::Load(menuResourceName);
@@ -17,25 +22,31 @@ void TFrameWindow::AssignMenu(const char* menuResourceName) {
 }
 
 void TFrameWindow::DrawMenuBar() {
-  if (GetPeer()) GetPeer()->SyncMenu();
+  if (FramePeer) FramePeer->SyncMenu();
 }
 
 void TFrameWindow::SetIcon(const char* iconResourceName) {
   IconName = iconResourceName;
-  if (GetPeer()) GetPeer()->SyncIcon();
+  if (FramePeer) FramePeer->SyncIcon();
 }
 
 TWindow* TFrameWindow::SetClientWindow(TWindow* window) {
   TWindow* previous = Client;
   Client = window;
+  if (previous && previous != Client) previous->ShowWindow(SW_HIDE);
   if (Client) Client->ShowWindow(SW_SHOW);
-  if (GetPeer()) GetPeer()->SyncClient();
+  if (FramePeer) FramePeer->SyncClient();
   return previous;
+}
+
+const std::vector<TControlBar*>& TFrameWindow::GetDecorations() const {
+  static const std::vector<TControlBar*> none;
+  return none;
 }
 
 bool TFrameWindow::RouteCommandEnable(unsigned id) {
   TCommandEnabler ce(id);
-  TCommandTarget* route[] = {Client, this, GetApplicationObject()};
+  TCommandTarget* route[] = {Client, this, Application};
   for (TCommandTarget* target : route) {
     if (!target) continue;
     if (target->EvCommandEnable(ce)) return ce.Enabled();
@@ -49,24 +60,29 @@ bool TFrameWindow::RouteCommand(unsigned id) {
   if (!RouteCommandEnable(id)) return false;
   if (Client && Client->EvCommand(id)) return true;
   if (EvCommand(id)) return true;
-  TApplication* application = GetApplicationObject();
-  return application && application->EvCommand(id);
+  return Application && Application->EvCommand(id);
+}
+
+void TFrameWindow::EnableItems(const TMenu& menu) {
+  for (const TMenu::TItem& item : menu.Items()) {
+    if (item.Separator) continue;
+    if (item.Popup) EnableItems(*item.Popup);
+    else Menu->EnableMenuItem(item.Id, RouteCommandEnable(item.Id) ? MF_ENABLED : MF_GRAYED);
+  }
 }
 
 void TFrameWindow::IdleAction() {
   if (!Menu) return;
   unsigned before = Menu->Revision();
-  for (const TMenu::TItem& item : Menu->Items()) {
-    if (item.Popup || item.Separator) continue;
-    Menu->EnableMenuItem(item.Id, RouteCommandEnable(item.Id) ? MF_ENABLED : MF_GRAYED);
-  }
+  EnableItems(*Menu);
   if (Menu->Revision() != before) DrawMenuBar();
 }
 
 void TFrameWindow::CloseWindow(int retVal) {
   if (Closed || !CanClose()) return;
   Closed = true;
-  if (GetPeer()) GetPeer()->Close(retVal);
+  if (FramePeer) FramePeer->Close();
+  if (Application && Application->GetMainWindow() == this) Application->QuitMessageLoop(retVal);
 }
 
 // There is no status line, so menu selections have nowhere to be shown.
@@ -75,22 +91,11 @@ TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* cl
 
 void TDecoratedFrame::Insert(TControlBar& decoration, TLocation) {
   Decorations.push_back(&decoration);
-  if (GetPeer()) GetPeer()->SyncDecorations();
+  decoration.SetFrame(this);
+  if (GetFramePeer()) GetFramePeer()->SyncDecorations();
 }
 
 void TDecoratedFrame::IdleAction() {
   TFrameWindow::IdleAction();
-  for (TControlBar* bar : Decorations) {
-    bool changed = false;
-    for (const auto& gadget : bar->GetGadgets()) {
-      auto* button = dynamic_cast<TButtonGadget*>(gadget.get());
-      if (!button) continue;
-      bool enabled = RouteCommandEnable(button->GetCommandId());
-      if (button->GetEnabled() != enabled) {
-        button->SetEnabled(enabled);
-        changed = true;
-      }
-    }
-    if (changed && bar->GetPeer()) bar->GetPeer()->SyncGadgets();
-  }
+  for (TControlBar* bar : Decorations) bar->EnableButtons([this](unsigned id) { return RouteCommandEnable(id); });
 }

@@ -1,32 +1,8 @@
 #include "Menu.h"
 
-#include <QJsonArray>
+#include "Resources.h"
 
-#include "ResourceJson.h"
-
-namespace {
-
-std::unique_ptr<TMenu> MenuFromJson(const QJsonArray& items) {
-  auto menu = std::make_unique<TMenu>();
-  for (const QJsonValue& value : items) {
-    QJsonObject item = value.toObject();
-    if (item.contains("popup")) {
-      menu->AppendPopup(item["popup"].toString().toStdString().c_str(), MenuFromJson(item["items"].toArray()));
-    } else if (item["separator"].toBool()) {
-      menu->AppendMenu(MF_SEPARATOR, 0, "");
-    } else {
-      unsigned flags = (item["grayed"].toBool() ? MF_GRAYED : 0) | (item["checked"].toBool() ? MF_CHECKED : 0);
-      menu->AppendMenu(flags, static_cast<unsigned>(item["id"].toInt()), item["text"].toString().toStdString().c_str());
-    }
-  }
-  return menu;
-}
-
-}  // namespace
-
-std::unique_ptr<TMenu> TMenu::Load(const char* resourceName) {
-  return MenuFromJson(LoadResourceJson("menus", resourceName)["items"].toArray());
-}
+std::unique_ptr<TMenu> TMenu::Load(const char* resourceName) { return LoadMenuResource(resourceName); }
 
 void TMenu::AppendMenu(unsigned flags, unsigned id, const char* text) {
   TItem item;
@@ -88,4 +64,12 @@ int TMenu::GetMenuState(unsigned id) const {
   const TItem* item = FindItem(id);
   if (!item) return -1;
   return static_cast<int>((item->Checked ? MF_CHECKED : 0) | (item->Grayed ? MF_GRAYED : 0));
+}
+
+unsigned TMenu::Revision() const {
+  unsigned revision = ChangeCount;
+  for (const TItem& item : MenuItems) {
+    if (item.Popup) revision += item.Popup->Revision();
+  }
+  return revision;
 }

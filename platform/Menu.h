@@ -47,8 +47,9 @@ class TMenu {
   TItem* FindItem(unsigned id);
   const TItem* FindItem(unsigned id) const;
 
-  // Incremented on every change, so that a shown menu knows to refresh.
-  unsigned Revision() const { return ChangeCount; }
+  // Grows with every change, its popups' too, so that a shown menu knows
+  // to refresh.
+  unsigned Revision() const;
 
  private:
   std::vector<TItem> MenuItems;

@@ -7,6 +7,12 @@
 
 class TWindow;
 class TDialog;
+class TFrameWindow;
+class TControlBar;
+class TWindowPeer;
+class TFramePeer;
+class TControlBarPeer;
+class TMessageLoopPeer;
 
 // Message box icons and beep sounds.
 inline constexpr unsigned MB_OK = 0x00;
@@ -21,11 +27,21 @@ inline constexpr unsigned HELP_CONTENTS = 3;
 // Largest value of Rand().
 inline constexpr int RAND_LIMIT = 2147483647;
 
-// The modal and system services. The application installs the real ones;
-// tests install a scripted fake.
+// The modal and system services, and the factory of the peers. The
+// program installs the real ones; tests install a scripted fake, whose
+// windows have no peers and stay headless.
 class TServices {
  public:
   virtual ~TServices() = default;
+
+  // The peers of created windows and of the running application; nullptr
+  // leaves the object headless.
+  virtual std::unique_ptr<TWindowPeer> MakeWindowPeer(TWindow& window) = 0;
+  virtual std::unique_ptr<TFramePeer> MakeFramePeer(TFrameWindow& frame) = 0;
+  virtual std::unique_ptr<TControlBarPeer> MakeControlBarPeer(TControlBar& bar) = 0;
+  virtual std::unique_ptr<TMessageLoopPeer> MakeMessageLoop() = 0;
+  // Gives the controls of every dialog the raised and sunken 3-D look.
+  virtual void UseThreeDLook() = 0;
 
   // A modal message box with one OK button; returns IDOK.
   virtual int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) = 0;
@@ -54,8 +70,7 @@ class TServices {
 };
 
 // The installed services. InstallServices returns the ones installed before.
+// They are the one process-wide object: every model object reaches its
+// services through them, the windows of a test that has no application too.
 TServices& Services();
 TServices* InstallServices(TServices* services);
-
-// The real services on Qt.
-std::unique_ptr<TServices> MakeQtServices();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "WindowPeer.h"
+#include "Peers.h"
+#include "Services.h"
 
 TWindow::TWindow(TWindow* parent, const char* title) : Parent(parent), Title(title ? title : "") {
   if (Parent) Parent->AddChild(this);
@@ -22,12 +23,13 @@ void TWindow::RemoveChild(TWindow* child) {
 }
 
 void TWindow::Create() {
-  if (Peer) return;
+  if (Created) return;
+  Created = true;
   Peer = MakePeer();
   SetupWindow();
 }
 
-std::unique_ptr<TWindowPeer> TWindow::MakePeer() { return MakeWindowPeer(*this); }
+std::unique_ptr<TWindowPeer> TWindow::MakePeer() { return Services().MakeWindowPeer(*this); }
 
 void TWindow::SetupWindow() {
   // A window that is not on screen (as in tests) sets up its children

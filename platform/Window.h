@@ -21,9 +21,10 @@ inline constexpr unsigned MK_LBUTTON = 0x0001;
 class TWindowPeer;
 
 // A window: a model of its state that the program works on, and, once
-// created, an on-screen peer that shows it. Windows that are never created
-// (as in tests) keep working: invalidations are recorded and the program's
-// drawing goes through the installed services.
+// created, the peer that the installed services make to show it. Windows
+// without a peer (never created, or under services that make none) keep
+// working: invalidations are recorded and the program's drawing goes
+// through the installed services.
 class TWindow : public TCommandTarget {
  public:
   explicit TWindow(TWindow* parent, const char* title = nullptr);
@@ -35,9 +36,9 @@ class TWindow : public TCommandTarget {
   const std::string& GetTitle() const { return Title; }
   const std::vector<TWindow*>& GetChildren() const { return Children; }
 
-  // Creates the on-screen window and its children, then runs SetupWindow.
+  // Makes the window's peer and creates its children, then runs SetupWindow.
   void Create();
-  bool IsCreated() const { return Peer != nullptr; }
+  bool IsCreated() const { return Created; }
   TWindowPeer* GetPeer() const { return Peer.get(); }
 
   // Called once the window exists, before it is first shown.
@@ -73,11 +74,10 @@ class TWindow : public TCommandTarget {
   } Attr;
 
  protected:
-  // Makes the on-screen peer of this window; frames and dialogs make their own.
+  // Makes the peer of this window's role; frames and control bars make their own.
   virtual std::unique_ptr<TWindowPeer> MakePeer();
 
  private:
-  friend class TWindowPeer;
   void AddChild(TWindow* child);
   void RemoveChild(TWindow* child);
 
@@ -85,6 +85,7 @@ class TWindow : public TCommandTarget {
   std::string Title;
   std::vector<TWindow*> Children;
   std::unique_ptr<TWindowPeer> Peer;
+  bool Created = false;
   bool InvalidPending = false;
   bool ErasePending = false;
   bool Visible = false;

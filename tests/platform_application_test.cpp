@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTimer>
 #include <memory>
 
+#include "platform/qt/QtServices.h"
 #include "platform/Application.h"
-#include "platform/Ctl3d.h"
 #include "platform/Frame.h"
-#include "platform/QtAccelerators.h"
+#include "platform/qt/QtAccelerators.h"
 #include "platform/Services.h"
+#include "tests/support/FakeServices.h"
 
 namespace {
 
@@ -78,13 +81,54 @@ INSTANTIATE_TEST_SUITE_P(
                     TKeyEventCase{"F3", Qt::Key_F3, Qt::NoModifier, "", 0}),
     [](const testing::TestParamInfo<TKeyEventCase>& info) { return info.param.Name; });
 
-TEST(ApplicationTest, IsTheApplicationObjectWhileItLives) {
-  {
-    TApplication application("Test");
-    EXPECT_EQ(GetApplicationObject(), &application);
-    EXPECT_EQ(application.GetCmdShow(), SW_SHOWNORMAL);
-  }
-  EXPECT_EQ(GetApplicationObject(), nullptr);
+// Handles one command of its own, as the program's Exit is handled.
+class TCommandApp : public TApplication {
+ public:
+  TCommandApp() : TApplication("Commands") {}
+  bool EvCommand(unsigned id) override { return id == Command && ++Handled > 0; }
+  bool HasCommand(unsigned id) const override { return id == Command; }
+
+  static constexpr unsigned Command = 4711;
+  int Handled = 0;
+};
+
+TEST(ApplicationTest, MainWindowRoutesWhatNoWindowHandlesToItsApplication) {
+  TFakeServices services;
+  TCommandApp application;
+  auto* frame = new TFrameWindow(nullptr, "Frame");
+  EXPECT_FALSE(frame->RouteCommandEnable(TCommandApp::Command));  // no application yet
+
+  application.SetMainWindow(frame);
+  EXPECT_EQ(frame->GetApplication(), &application);
+  EXPECT_TRUE(frame->RouteCommandEnable(TCommandApp::Command));
+  EXPECT_TRUE(frame->RouteCommand(TCommandApp::Command));
+  EXPECT_EQ(application.Handled, 1);
+  EXPECT_EQ(application.GetCmdShow(), SW_SHOWNORMAL);
+}
+
+TEST(ApplicationTest, RunWithoutAMessageLoopReturnsOnceStarted) {
+  TFakeServices services;
+  TApplication application("Headless");
+  EXPECT_EQ(application.Run(), 0);
+  ASSERT_NE(application.GetMainWindow(), nullptr);
+  EXPECT_TRUE(application.GetMainWindow()->IsWindowVisible());
+}
+
+TEST(ThreeDLookTest, EnableCtl3dAsksTheServicesForIt) {
+  TFakeServices services;
+  TApplication application("Look");
+  application.EnableCtl3d(false);
+  EXPECT_EQ(services.ThreeDLookRequests, 0);
+  application.EnableCtl3d(true);
+  EXPECT_EQ(services.ThreeDLookRequests, 1);
+}
+
+TEST(ThreeDLookTest, QtServicesGiveTheRaisedAndSunkenStyle) {
+  QString before = QApplication::style()->name();
+  TQtServices services;
+  services.UseThreeDLook();
+  EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
+  QApplication::setStyle(before);
 }
 
 // Closes its main window with a code once the message loop runs.
@@ -98,7 +142,7 @@ class TClosingApp : public TApplication {
 };
 
 TEST(ApplicationTest, RunEndsWhenTheMainWindowClosesWithItsCode) {
-  std::unique_ptr<TServices> real = MakeQtServices();
+  std::unique_ptr<TServices> real = std::make_unique<TQtServices>();
   TServices* previous = InstallServices(real.get());
   {
     TClosingApp application;
@@ -107,23 +151,6 @@ TEST(ApplicationTest, RunEndsWhenTheMainWindowClosesWithItsCode) {
     EXPECT_EQ(application.GetMainWindow()->GetTitle(), "Closing");
   }
   InstallServices(previous);
-}
-
-TEST(Ctl3dTest, RegistrationIsCountedPerInstance) {
-  EXPECT_EQ(GetProgramInstance(), GetProgramInstance());
-  int module = 0;
-  HINSTANCE instance = &module;
-  EXPECT_FALSE(Ctl3dAutoSubclass(instance));
-  EXPECT_TRUE(Ctl3dRegister(instance));
-  EXPECT_TRUE(Ctl3dRegister(instance));
-  EXPECT_TRUE(Ctl3dAutoSubclass(instance));
-  EXPECT_TRUE(Ctl3dIsRegistered());
-  EXPECT_TRUE(Ctl3dColorChange());
-  EXPECT_TRUE(Ctl3dUnregister(instance));
-  EXPECT_TRUE(Ctl3dAutoSubclass(instance));  // one registration left
-  EXPECT_TRUE(Ctl3dUnregister(instance));
-  EXPECT_FALSE(Ctl3dAutoSubclass(instance));
-  EXPECT_FALSE(Ctl3dUnregister(instance));
 }
 
 }  // namespace

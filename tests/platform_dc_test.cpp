@@ -3,8 +3,9 @@
 #include <QImage>
 
 #include "platform/Bitmap.h"
-#include "platform/BitmapImage.h"
-#include "platform/QtDC.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtDC.h"
+#include "platform/qt/QtFontMatch.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const QRgb Black = qRgb(0, 0, 0);
 
 class QtDCTest : public testing::Test {
  protected:
-  QtDCTest() : Image(300, 200, QImage::Format_RGB32), Dc(Image, TSize{300, 200}) { Image.fill(Paper); }
+  QtDCTest() : Image(300, 200, QImage::Format_RGB32), Dc(Image, TSize{300, 200}, Fonts) { Image.fill(Paper); }
 
   QRgb At(int x, int y) const { return Image.pixel(x, y); }
 
@@ -28,6 +29,7 @@ class QtDCTest : public testing::Test {
     return false;
   }
 
+  TQtFonts Fonts;
   QImage Image;
   TQtDC Dc;
 };

@@ -18,6 +18,7 @@
 #include "dialogs/ConvertDialog.h"
 #include "dialogs/IndexChecks.h"
 #include "dialogs/InputDialog.h"
+#include "platform/qt/QtServices.h"
 #include "platform/Services.h"
 
 namespace {
@@ -73,7 +74,7 @@ void Click(QDialog& dialog, int id) {
 
 class QtDialogTest : public testing::Test {
  protected:
-  QtDialogTest() : Real(MakeQtServices()), Previous(InstallServices(Real.get())) {}
+  QtDialogTest() : Real(std::make_unique<TQtServices>()), Previous(InstallServices(Real.get())) {}
   ~QtDialogTest() override { InstallServices(Previous); }
 
   // Runs dialog, answering it with answer; the dialog's result.

@@ -12,11 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/PeerWidgets.h"
 #include "platform/Application.h"
 #include "platform/ControlBar.h"
 #include "platform/Frame.h"
 #include "platform/Services.h"
-#include "platform/WindowPeer.h"
+#include "platform/qt/QtServices.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ class TTestFrame : public TDecoratedFrame {
 
 class FramePeerTest : public testing::Test {
  protected:
-  FramePeerTest() : Real(MakeQtServices()), Previous(InstallServices(Real.get())) {
+  FramePeerTest() : Real(std::make_unique<TQtServices>()), Previous(InstallServices(Real.get())) {
+    Frame.SetApplication(&App);
     Frame.Create();
     Frame.ShowWindow(SW_SHOWNORMAL);
     Main = qobject_cast<QMainWindow*>(PeerWidget(&Frame));

@@ -4,7 +4,7 @@
 #include <QTextBrowser>
 #include <vector>
 
-#include "platform/QtDialogs.h"
+#include "platform/qt/QtHelpViewers.h"
 #include "platform/Services.h"
 
 namespace {
@@ -19,10 +19,9 @@ std::vector<QTextBrowser*> OpenViewers() {
 
 class HelpViewerTest : public testing::Test {
  protected:
-  ~HelpViewerTest() override {
-    QtWinHelp(nullptr, "STOIKON.HLP", HELP_QUIT);
-    QtWinHelp(nullptr, "WINHELP.HLP", HELP_QUIT);
-  }
+  bool QtWinHelp(QWidget* owner, const char* file, unsigned command) { return Viewers.WinHelp(owner, file, command); }
+
+  TQtHelpViewers Viewers;
 };
 
 TEST_F(HelpViewerTest, ContentsOpensOneViewerPerFileAndQuitClosesIt) {

@@ -6,14 +6,16 @@
 #include <QWidget>
 
 #include "platform/Bitmap.h"
-#include "platform/BitmapImage.h"
-#include "platform/QtScreenOverlay.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtFontMatch.h"
+#include "platform/qt/QtScreenOverlay.h"
 
 namespace {
 
 TEST(ScreenSurfaceTest, BlitShowsAtItsScreenPlaceUntilCleared) {
   QRect screen = QGuiApplication::primaryScreen()->geometry();
-  TQtScreenOverlay overlay;
+  TQtFonts fonts;
+  TQtScreenOverlay overlay(fonts);
   {
     std::unique_ptr<TDC> dc = overlay.OpenSurface();
     EXPECT_EQ(dc->GetDeviceCaps(HORZRES), screen.width());

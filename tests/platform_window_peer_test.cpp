@@ -4,10 +4,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/QtWindowPeer.h"
+#include "tests/support/PeerWidgets.h"
+#include "platform/qt/QtWindowPeer.h"
 #include "platform/Services.h"
 #include "platform/Window.h"
-#include "platform/WindowPeer.h"
+#include "platform/qt/QtServices.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class TSquareWindow : public TWindow {
 
 class WindowPeerTest : public testing::Test {
  protected:
-  WindowPeerTest() : Real(MakeQtServices()), Previous(InstallServices(Real.get())) {
+  WindowPeerTest() : Real(std::make_unique<TQtServices>()), Previous(InstallServices(Real.get())) {
     Window.Create();
     Window.ShowWindow(SW_SHOW);
     Widget = static_cast<TQtWindowWidget*>(PeerWidget(&Window));
@@ -135,7 +136,7 @@ TEST_F(WindowPeerTest, LeftButtonReleaseReachesTheWindowInClientCoordinates) {
 }
 
 TEST(WindowSurfaceTest, WindowWithoutPeerDrawsIntoNothing) {
-  std::unique_ptr<TServices> real = MakeQtServices();
+  std::unique_ptr<TServices> real = std::make_unique<TQtServices>();
   TServices* previous = InstallServices(real.get());
   TSquareWindow window;
   TWindowDC dc(window);

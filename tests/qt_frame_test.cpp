@@ -15,8 +15,9 @@
 #include "app/StoikonWindow.h"
 #include "calc/CommandIds.h"
 #include "calc/DrawWindow.h"
+#include "tests/support/PeerWidgets.h"
 #include "platform/Services.h"
-#include "platform/WindowPeer.h"
+#include "platform/qt/QtServices.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
 
@@ -67,7 +68,7 @@ class QtFrameTest : public testing::Test {
     Idle();
   }
 
-  std::unique_ptr<TServices> QtServices = MakeQtServices();
+  std::unique_ptr<TServices> QtServices = std::make_unique<TQtServices>();
   TServices* Previous = InstallServices(QtServices.get());
   TMyApp App;
   TStoikonWindow* Frame = nullptr;

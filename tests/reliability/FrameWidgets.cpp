@@ -7,7 +7,8 @@
 #include <QToolButton>
 
 #include "app/StoikonWindow.h"
-#include "platform/WindowPeer.h"
+#include "tests/support/PeerWidgets.h"
+#include "platform/qt/QtServices.h"
 
 QWidget* FrameWidget(const TStoikonWindow& frame) { return PeerWidget(&frame); }
 

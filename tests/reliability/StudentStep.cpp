@@ -9,7 +9,8 @@
 
 #include "app/StoikonWindow.h"
 #include "calc/CommandIds.h"
-#include "platform/WindowPeer.h"
+#include "tests/support/PeerWidgets.h"
+#include "platform/qt/QtServices.h"
 #include "practice/PracticeLayout.h"
 #include "tests/reliability/FrameWidgets.h"
 

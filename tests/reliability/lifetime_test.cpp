@@ -11,8 +11,9 @@
 #include "calc/CommandIds.h"
 #include "calc/DrawWindow.h"
 #include "calc/Quantities.h"
+#include "tests/support/PeerWidgets.h"
 #include "platform/Ctl3d.h"
-#include "platform/WindowPeer.h"
+#include "platform/qt/QtServices.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
 #include "tests/reliability/ClockedQtServices.h"
@@ -161,7 +162,6 @@ TEST(Lifetime, StartWorkBothModesOpenHelpAndExit) {
     EXPECT_EQ(ViewersOpen(), 0);
   }
   EXPECT_EQ(exitCode, 0);
-  EXPECT_FALSE(Ctl3dIsRegistered());
   Settle();
   for (QWidget* window : QApplication::topLevelWidgets())
     ADD_FAILURE() << "a window outlived the program: " << window->metaObject()->className() << " "

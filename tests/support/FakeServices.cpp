@@ -2,10 +2,21 @@
 
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/Peers.h"
 
 TFakeServices::TFakeServices() : Previous(InstallServices(this)) {}
 
 TFakeServices::~TFakeServices() { InstallServices(Previous); }
+
+std::unique_ptr<TWindowPeer> TFakeServices::MakeWindowPeer(TWindow&) { return nullptr; }
+
+std::unique_ptr<TFramePeer> TFakeServices::MakeFramePeer(TFrameWindow&) { return nullptr; }
+
+std::unique_ptr<TControlBarPeer> TFakeServices::MakeControlBarPeer(TControlBar&) { return nullptr; }
+
+std::unique_ptr<TMessageLoopPeer> TFakeServices::MakeMessageLoop() { return nullptr; }
+
+void TFakeServices::UseThreeDLook() { ++ThreeDLookRequests; }
 
 int TFakeServices::MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) {
   Messages.push_back({owner, text, caption, type});

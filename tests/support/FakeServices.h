@@ -55,6 +55,13 @@ class TFakeServices : public TServices {
   TFakeServices();
   ~TFakeServices() override;
 
+  // No peers: every window stays headless, and Run returns at once.
+  std::unique_ptr<TWindowPeer> MakeWindowPeer(TWindow& window) override;
+  std::unique_ptr<TFramePeer> MakeFramePeer(TFrameWindow& frame) override;
+  std::unique_ptr<TControlBarPeer> MakeControlBarPeer(TControlBar& bar) override;
+  std::unique_ptr<TMessageLoopPeer> MakeMessageLoop() override;
+  void UseThreeDLook() override;
+
   int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override;
   int ExecuteDialog(TDialog& dialog) override;
   void MessageBeep(unsigned type) override;
@@ -67,6 +74,8 @@ class TFakeServices : public TServices {
   void Sleep(int milliseconds) override;
   void SeedRandom(unsigned seed) override;
   int Rand() override;
+
+  int ThreeDLookRequests = 0;
 
   std::deque<TDialogAnswer> DialogAnswers;
   std::vector<TDialogRun> DialogsRun;

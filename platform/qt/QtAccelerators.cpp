@@ -1,0 +1,84 @@
+#include "platform/qt/QtAccelerators.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/Application.h"
+#include "platform/Frame.h"
+
+namespace {
+
+constexpr int VK_F1 = 0x70;
+
+// Letters and digits are their own virtual keys, as are the function keys
+// from VK_F1 on; other keys are not in any table of this program.
+int VirtualKeyOf(int key) {
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + (key - Qt::Key_F1);
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+  return 0;
+}
+
+// The character typed; with Alt or Control some platforms give no text, so
+// a letter falls back to its key.
+int CharacterOf(const QKeyEvent& event) {
+  QString text = event.text();
+  if (text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7F) return text[0].unicode();
+  int key = event.key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z)
+    return (event.modifiers() & Qt::ShiftModifier) ? key : key - Qt::Key_A + 'a';
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<TAccelerator> AcceleratorKeysOf(const QKeyEvent& event) {
+  Qt::KeyboardModifiers modifiers = event.modifiers();
+  TAccelerator base;
+  base.Alt = modifiers & Qt::AltModifier;
+  base.Control = modifiers & Qt::ControlModifier;
+  base.Shift = modifiers & Qt::ShiftModifier;
+
+  std::vector<TAccelerator> keys;
+  if (int virtualKey = VirtualKeyOf(event.key())) {
+    TAccelerator key = base;
+    key.Kind = TAccelerator::VirtualKey;
+    key.Key = virtualKey;
+    keys.push_back(key);
+  }
+  if (int character = CharacterOf(event)) {
+    TAccelerator key = base;
+    key.Kind = TAccelerator::Character;
+    key.Key = character;
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+TQtAcceleratorFilter::TQtAcceleratorFilter(TFrameWindow& frame, QWidget& frameWidget)
+    : QObject(&frameWidget), Frame(frame), FrameWidget(frameWidget) {
+  qApp->installEventFilter(this);
+}
+
+unsigned TQtAcceleratorFilter::CommandFor(QObject* watched, const QKeyEvent& event) const {
+  TApplication* application = Frame.GetApplication();
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!application || !widget || widget->window() != &FrameWidget) return 0;
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return 0;
+  for (const TAccelerator& key : AcceleratorKeysOf(event)) {
+    if (unsigned command = application->TranslateAccelerator(key)) return command;
+  }
+  return 0;
+}
+
+bool TQtAcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  unsigned command = CommandFor(watched, *static_cast<QKeyEvent*>(event));
+  if (!command) return false;
+  // Taking the shortcut override keeps the key from the menu bar's mnemonics;
+  // the key press that follows sends the command.
+  event->accept();
+  if (event->type() == QEvent::KeyPress) Frame.RouteCommand(command);
+  return true;
+}

@@ -1,0 +1,154 @@
+#include "platform/qt/QtDC.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtFontMatch.h"
+
+namespace {
+
+// The brush of every surface: rectangles are filled white.
+const QColor BrushColor = Qt::white;
+
+QString TextOf(const char* text, int len) {
+  return QString::fromUtf8(text, len < 0 ? static_cast<qsizetype>(std::strlen(text)) : len);
+}
+
+QPen MakePen(const TPen& pen) {
+  QPen qtPen(ToQColor(pen.Color()));
+  qtPen.setWidth(std::max(pen.Width(), 1));
+  // Wide pens end and join round, as the old solid pens did.
+  qtPen.setCapStyle(pen.Width() > 1 ? Qt::RoundCap : Qt::SquareCap);
+  qtPen.setJoinStyle(pen.Width() > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+  return qtPen;
+}
+
+// The last pixel before `to` on the line from `from`: lines leave out their end.
+QPoint PixelBefore(QPoint from, QPoint to) {
+  QPoint delta = to - from;
+  int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
+  if (steps <= 1) return from;
+  double back = 1.0 / steps;
+  return QPoint(to.x() - qRound(delta.x() * back), to.y() - qRound(delta.y() * back));
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) { return QColor(color.Red(), color.Green(), color.Blue()); }
+
+TQtDC::TQtDC(QPaintDevice& device, TSize deviceSize, TQtFonts& fonts, std::function<void(const QRect&)> drawn)
+    : Device(device), DeviceSize(deviceSize), Fonts(fonts), Drawn(std::move(drawn)), Font(QApplication::font()),
+      Pen(MakePen(TPen(TColor::Black, 1))) {}
+
+template <class TPaint>
+void TQtDC::PaintOn(const QRect& area, TPaint paint) {
+  // A device without pixels (a window not yet laid out) takes nothing.
+  if (Device.width() <= 0 || Device.height() <= 0) return;
+  {
+    QPainter painter(&Device);
+    if (!Clip.isEmpty()) painter.setClipRegion(Clip);
+    painter.setFont(Font);
+    paint(painter);
+  }
+  if (Drawn) Drawn(area);
+}
+
+void TQtDC::SelectObject(const TFont& font) { Font = Fonts.FontFor(font); }
+
+void TQtDC::SelectObject(const TPen& pen) { Pen = MakePen(pen); }
+
+TColor TQtDC::SetTextColor(TColor color) { return std::exchange(TextColor, color); }
+
+TColor TQtDC::SetBkColor(TColor color) { return std::exchange(BkColor, color); }
+
+int TQtDC::SetBkMode(int mode) { return std::exchange(BkMode, mode); }
+
+void TQtDC::TextOut(int x, int y, const char* text, int len) {
+  QString string = TextOf(text, len);
+  QFontMetrics metrics(Font, &Device);
+  QRect cell(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
+  PaintOn(cell, [&](QPainter& painter) {
+    if (BkMode == OPAQUE) painter.fillRect(cell, ToQColor(BkColor));
+    painter.setPen(ToQColor(TextColor));
+    // Qt places text by its baseline, the program by the top of the cell.
+    painter.drawText(QPoint(x, y + metrics.ascent()), string);
+  });
+}
+
+TSize TQtDC::GetTextExtent(const char* text, int len) {
+  QFontMetrics metrics(Font, &Device);
+  return TSize{metrics.horizontalAdvance(TextOf(text, len)), metrics.ascent() + metrics.descent()};
+}
+
+void TQtDC::MoveTo(int x, int y) { Position = QPoint(x, y); }
+
+void TQtDC::LineTo(int x, int y) {
+  QPoint from = Position;
+  QPoint to(x, y);
+  Position = to;
+  if (from == to) return;
+  QPoint last = PixelBefore(from, to);
+  int reach = Pen.width();
+  QRect area = QRect(from, last).normalized().adjusted(-reach, -reach, reach, reach);
+  PaintOn(area, [&](QPainter& painter) {
+    painter.setPen(Pen);
+    painter.drawLine(from, last);
+  });
+}
+
+void TQtDC::Rectangle(int left, int top, int right, int bottom) {
+  if (right <= left || bottom <= top) return;
+  QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  // Qt strokes a wide pen evenly to both sides of its path: the path runs
+  // inside by half the pen, so the outline stays within the rectangle.
+  int inset = (Pen.width() - 1) / 2;
+  QRect path = area.adjusted(inset, inset, -inset, -inset);
+  QPen pen = Pen;
+  pen.setJoinStyle(Qt::MiterJoin);
+  PaintOn(area, [&](QPainter& painter) {
+    painter.fillRect(area, BrushColor);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // An aliased outline of QRect(x, y, w, h) covers w + 1 columns.
+    painter.drawRect(QRect(path.topLeft(), path.size() - QSize(1, 1)));
+  });
+}
+
+void TQtDC::BitBlt(int x, int y, int width, int height, const TMemoryDC& src, int srcX, int srcY, uint32_t) {
+  const TBitmap* bitmap = src.SelectedBitmap();
+  if (!bitmap) return;
+  QRect area(x, y, width, height);
+  PaintOn(area, [&](QPainter& painter) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area, bitmap->Image().Image, QRect(srcX, srcY, width, height));
+  });
+}
+
+int TQtDC::GetDeviceCaps(int index) const {
+  if (index == HORZRES) return DeviceSize.cx;
+  if (index == VERTRES) return DeviceSize.cy;
+  return 0;
+}
+
+namespace {
+
+// The image goes with the surface that draws into it.
+struct TSink {
+  QImage Image{1, 1, QImage::Format_RGB32};
+};
+
+class TBlankDC : private TSink, public TQtDC {
+ public:
+  explicit TBlankDC(TQtFonts& fonts) : TQtDC(Image, TSize{1, 1}, fonts) {}
+};
+
+}  // namespace
+
+std::unique_ptr<TDC> MakeBlankSurface(TQtFonts& fonts) { return std::make_unique<TBlankDC>(fonts); }

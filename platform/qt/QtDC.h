@@ -1,0 +1,67 @@
+#pragma once
+
+// Private to the Qt side: the drawing surface on Qt.
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QRect>
+#include <QRegion>
+#include <functional>
+#include <memory>
+
+#include "platform/DC.h"
+
+class QPaintDevice;
+class QPainter;
+class TQtFonts;
+
+QColor ToQColor(TColor color);
+
+// Draws onto a paint device (a window's retained image, the screen overlay's
+// image). Every call paints with a painter of its own, so several surfaces on
+// one device may be open at once, and a surface may outlive a change of the
+// device's size.
+class TQtDC : public TDC {
+ public:
+  // deviceSize is what GetDeviceCaps reports; fonts match the selected
+  // fonts; drawn is told the area each call painted, in device coordinates.
+  TQtDC(QPaintDevice& device, TSize deviceSize, TQtFonts& fonts, std::function<void(const QRect&)> drawn = {});
+
+  // Limits painting to region (the rest of the device stays as it is).
+  void ClipTo(const QRegion& region) { Clip = region; }
+
+  void SelectObject(const TFont& font) override;
+  void SelectObject(const TPen& pen) override;
+  TColor SetTextColor(TColor color) override;
+  TColor SetBkColor(TColor color) override;
+  int SetBkMode(int mode) override;
+  void TextOut(int x, int y, const char* text, int len = -1) override;
+  using TDC::GetTextExtent;
+  TSize GetTextExtent(const char* text, int len) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void BitBlt(int x, int y, int width, int height, const TMemoryDC& src, int srcX, int srcY,
+              uint32_t rop = SRCCOPY) override;
+  int GetDeviceCaps(int index) const override;
+
+ private:
+  template <class TPaint>
+  void PaintOn(const QRect& area, TPaint paint);
+
+  QPaintDevice& Device;
+  TSize DeviceSize;
+  TQtFonts& Fonts;
+  std::function<void(const QRect&)> Drawn;
+  QRegion Clip;
+  QFont Font;
+  TColor TextColor = TColor::Black;
+  TColor BkColor = TColor::White;
+  int BkMode = OPAQUE;
+  QPen Pen;
+  QPoint Position;
+};
+
+// A surface that draws into nothing, for windows that are not on screen.
+std::unique_ptr<TDC> MakeBlankSurface(TQtFonts& fonts);

@@ -1,0 +1,226 @@
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QAbstractButton>
+#include <QPalette>
+#include <QPointer>
+#include <QPixmap>
+#include <map>
+#include <stdexcept>
+
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Font.h"
+#include "platform/Peers.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtDialogTemplate.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtFontMatch.h"
+
+namespace {
+
+// Dialog units scale with the dialog's font: a horizontal unit is a quarter
+// of its average character width, a vertical one an eighth of its height.
+class TDialogUnits {
+ public:
+  explicit TDialogUnits(const QFont& font) {
+    QFontMetrics metrics(font);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    BaseX = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    BaseY = metrics.height();
+  }
+
+  QRect ToPixels(const QRect& box) const {
+    return QRect(X(box.x()), Y(box.y()), X(box.width()), Y(box.height()));
+  }
+
+ private:
+  int X(int units) const { return (units * BaseX + 2) / 4; }
+  int Y(int units) const { return (units * BaseY + 4) / 8; }
+
+  int BaseX = 0;
+  int BaseY = 0;
+};
+
+// Esc and the close box reach the dialog object as Cancel; the object ends
+// the run through done().
+class TQtDialog : public QDialog {
+ public:
+  TQtDialog(TDialog& dialog, QWidget* owner)
+      : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+        Dialog(dialog) {}
+
+  void reject() override { Dialog.EvCommand(IDCANCEL); }
+
+ private:
+  TDialog& Dialog;
+};
+
+QWidget* MakeControl(const TDialogTemplate::TControl& control, TQtDialog& window, TDialog& dialog,
+                     QButtonGroup& radioGroup) {
+  if (control.Kind == "groupbox") return new QGroupBox(control.Text, &window);
+  if (control.Kind == "static") {
+    auto* label = new QLabel(control.Text, &window);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+  }
+  if (control.Kind == "radiobutton") {
+    auto* radio = new QRadioButton(control.Text, &window);
+    radioGroup.addButton(radio);
+    return radio;
+  }
+  if (control.Kind == "edit") {
+    auto* edit = new QLineEdit(&window);
+    edit->setFrame(control.Border);
+    return edit;
+  }
+  if (control.Kind == "defpushbutton" || control.Kind == "pushbutton") {
+    auto* button = new QPushButton(control.Text, &window);
+    button->setDefault(control.Kind == "defpushbutton");
+    unsigned id = static_cast<unsigned>(control.Id);
+    QObject::connect(button, &QPushButton::clicked, &window, [&dialog, id] { dialog.EvCommand(id); });
+    return button;
+  }
+  throw std::runtime_error("unknown control kind in dialog " + dialog.GetTemplateName() + ": " +
+                           control.Kind.toStdString());
+}
+
+class TQtRadioButtonPeer : public TRadioButtonPeer {
+ public:
+  explicit TQtRadioButtonPeer(QAbstractButton& button) : Button(&button) {}
+
+  void SetCheck(int check) override {
+    if (!Button) return;
+    if (check == BF_CHECKED) {
+      Button->setChecked(true);  // the group unchecks the others
+      return;
+    }
+    // An exclusive group refuses to uncheck its checked button; a dialog may
+    // still open with none checked.
+    QButtonGroup* group = Button->group();
+    bool groupExclusive = group && group->exclusive();
+    bool autoExclusive = Button->autoExclusive();
+    if (groupExclusive) group->setExclusive(false);
+    Button->setAutoExclusive(false);
+    Button->setChecked(false);
+    Button->setAutoExclusive(autoExclusive);
+    if (groupExclusive) group->setExclusive(true);
+  }
+
+  int GetCheck() const override { return Button && Button->isChecked() ? BF_CHECKED : BF_UNCHECKED; }
+
+ private:
+  QPointer<QAbstractButton> Button;
+};
+
+class TQtEditPeer : public TEditPeer {
+ public:
+  TQtEditPeer(QLineEdit& edit, unsigned textLimit) : Edit(&edit) {
+    // The limit counts the terminating NUL.
+    edit.setMaxLength(static_cast<int>(textLimit) - 1);
+  }
+
+  void SetText(const std::string& text) override {
+    if (Edit) Edit->setText(QString::fromStdString(text));
+  }
+  std::string GetText() const override { return Edit ? Edit->text().toStdString() : std::string(); }
+
+ private:
+  QPointer<QLineEdit> Edit;
+};
+
+// A dialog window built from its template, with the dialog object's
+// controls bound to it while it runs.
+class TQtDialogPeer : public TDialogPeer {
+ public:
+  TQtDialogPeer(TDialog& dialog, QWidget* owner, TQtFonts& fonts) : Dialog(dialog), Window(dialog, owner) {
+    TDialogTemplate layout = LoadDialogTemplate(dialog.GetTemplateName());
+    Window.setWindowTitle(layout.Caption);
+    // Templates use the system font, at the application font's size.
+    Window.setFont(fonts.FontFor(TFont("System", 0)));
+    TDialogUnits units(Window.font());
+    for (const TDialogTemplate::TControl& control : layout.Controls) {
+      QWidget* widget = MakeControl(control, Window, dialog, RadioGroup);
+      widget->setObjectName(QString::number(control.Id));
+      widget->setGeometry(units.ToPixels(control.Box));
+      if (widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocusPolicy(control.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+      Controls.emplace(control.Id, widget);
+    }
+    QRect box = units.ToPixels(layout.Box);
+    QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    // The template places the client area, from the owner's client origin.
+    Window.setGeometry(QRect(origin + box.topLeft(), box.size()));
+    Window.setFixedSize(box.size());
+    Dialog.AttachPeer(this);
+  }
+
+  ~TQtDialogPeer() override { Dialog.AttachPeer(nullptr); }
+  TQtDialogPeer(const TQtDialogPeer&) = delete;
+  TQtDialogPeer& operator=(const TQtDialogPeer&) = delete;
+
+  int Run() {
+    Dialog.SetupWindow();
+    // A dialog that ended already while setting up does not open.
+    if (Dialog.GetResult() != 0) return Dialog.GetResult();
+    return Window.exec();
+  }
+
+  std::unique_ptr<TRadioButtonPeer> BindRadioButton(int id) override {
+    auto* button = qobject_cast<QAbstractButton*>(ControlOf(id));
+    if (!button) return nullptr;
+    return std::make_unique<TQtRadioButtonPeer>(*button);
+  }
+
+  std::unique_ptr<TEditPeer> BindEdit(int id, unsigned textLimit) override {
+    auto* edit = qobject_cast<QLineEdit*>(ControlOf(id));
+    if (!edit) return nullptr;
+    return std::make_unique<TQtEditPeer>(*edit, textLimit);
+  }
+
+  void BindGlyphButton(int id, const TBitmap& glyph, TColor faceColor) override {
+    auto* button = qobject_cast<QPushButton*>(ControlOf(id));
+    if (!button) return;
+    // Pixels of the face colour take the button's own face colour.
+    QImage image = glyph.Image().Image.convertToFormat(QImage::Format_ARGB32);
+    QRgb face = qRgb(faceColor.Red(), faceColor.Green(), faceColor.Blue()) & 0xFFFFFF;
+    QRgb buttonFace = button->palette().color(QPalette::Button).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if ((image.pixel(x, y) & 0xFFFFFF) == face) image.setPixel(x, y, buttonFace);
+      }
+    }
+    button->setIcon(QIcon(QPixmap::fromImage(image)));
+    button->setIconSize(image.size());
+  }
+
+  void End(int result) override { Window.done(result); }
+
+ private:
+  QWidget* ControlOf(int id) const {
+    auto found = Controls.find(id);
+    return found == Controls.end() ? nullptr : found->second;
+  }
+
+  TDialog& Dialog;
+  TQtDialog Window;
+  // The template's radio buttons are automatic ones of a single group.
+  QButtonGroup RadioGroup;
+  std::map<int, QWidget*> Controls;
+};
+
+}  // namespace
+
+int RunQtDialog(TDialog& dialog, QWidget* owner, TQtFonts& fonts) {
+  TQtDialogPeer peer(dialog, owner, fonts);
+  return peer.Run();
+}

@@ -1,0 +1,78 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "platform/Services.h"
+#include "platform/qt/QtHelpViewers.h"
+
+struct THelpFile {
+  const char* Name;
+  const char* Page;
+};
+
+namespace {
+
+// The program's help files and the pages that hold them.
+const THelpFile HelpFiles[] = {
+    {"STOIKON.HLP", ":/help/stoikon.html"},
+    {"WINHELP.HLP", ":/help/winhelp.html"},
+};
+
+const THelpFile* FindHelpFile(const char* name) {
+  for (const THelpFile& file : HelpFiles) {
+    if (QString::fromUtf8(name).compare(QLatin1String(file.Name), Qt::CaseInsensitive) == 0) return &file;
+  }
+  return nullptr;
+}
+
+const QSize ViewerSize(640, 520);
+
+// A window of its own, not one kept above the program's: the student
+// switches between the two. It opens over the owner.
+QTextBrowser* MakeViewer(QWidget* owner) {
+  auto* viewer = new QTextBrowser;
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->setOpenExternalLinks(true);
+  viewer->resize(ViewerSize);
+  if (owner) viewer->move(owner->window()->geometry().center() - QPoint(ViewerSize.width() / 2, ViewerSize.height() / 2));
+  return viewer;
+}
+
+void ShowContents(QTextBrowser& viewer, const THelpFile& file) {
+  QString page = QString::fromLatin1(file.Page);
+  if (QFile::exists(page)) {
+    viewer.setSource(QUrl(QLatin1String("qrc") + page));
+  } else {
+    viewer.setPlainText(QStringLiteral("The help page %1 was not found.").arg(QLatin1String(file.Name)));
+  }
+  QString title = viewer.documentTitle();
+  viewer.setWindowTitle(title.isEmpty() ? QLatin1String(file.Name) : title);
+  viewer.show();
+  viewer.raise();
+  viewer.activateWindow();
+}
+
+}  // namespace
+
+TQtHelpViewers::~TQtHelpViewers() {
+  for (auto& [file, viewer] : Viewers) delete viewer.data();
+}
+
+bool TQtHelpViewers::WinHelp(QWidget* owner, const char* file, unsigned command) {
+  const THelpFile* help = FindHelpFile(file);
+  if (!help) return false;
+  QPointer<QTextBrowser>& viewer = Viewers[help];
+  switch (command) {
+    case HELP_CONTENTS:
+      if (!viewer) viewer = MakeViewer(owner);
+      ShowContents(*viewer, *help);
+      return true;
+    case HELP_QUIT:
+      delete viewer.data();
+      return true;
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,80 @@
+#include "platform/qt/QtServices.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "platform/Dialog.h"
+#include "platform/Peers.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtMessageLoop.h"
+
+TQtServices::TQtServices() : Overlay(FontSet) {}
+
+TQtServices::~TQtServices() = default;
+
+std::unique_ptr<TWindowPeer> TQtServices::MakeWindowPeer(TWindow& window) {
+  return MakeQtWindowPeer(window, Widgets, FontSet);
+}
+
+std::unique_ptr<TFramePeer> TQtServices::MakeFramePeer(TFrameWindow& frame) {
+  return MakeQtFramePeer(frame, Widgets, FontSet);
+}
+
+std::unique_ptr<TControlBarPeer> TQtServices::MakeControlBarPeer(TControlBar& bar) {
+  return MakeQtControlBarPeer(bar, Widgets, FontSet);
+}
+
+std::unique_ptr<TMessageLoopPeer> TQtServices::MakeMessageLoop() { return std::make_unique<TQtMessageLoop>(); }
+
+// The classic raised and sunken look of 3-D controls.
+void TQtServices::UseThreeDLook() {
+  if (!QApplication::setStyle(QStringLiteral("Windows"))) QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+int TQtServices::MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) {
+  return ShowQtMessageBox(WidgetOf(owner), text, caption, type);
+}
+
+int TQtServices::ExecuteDialog(TDialog& dialog) { return RunQtDialog(dialog, WidgetOf(dialog.GetParent()), FontSet); }
+
+void TQtServices::MessageBeep(unsigned) { QApplication::beep(); }
+
+bool TQtServices::WinHelp(TWindow* owner, const char* file, unsigned command, unsigned long) {
+  return Help.WinHelp(WidgetOf(owner), file, command);
+}
+
+std::unique_ptr<TDC> TQtServices::OpenWindowSurface(TWindow& window) {
+  if (TWindowPeer* peer = window.GetPeer()) return peer->OpenSurface();
+  return MakeBlankSurface(FontSet);
+}
+
+std::unique_ptr<TDC> TQtServices::OpenScreenSurface() { return Overlay.OpenSurface(); }
+
+// The windows now cover what was drawn onto the screen.
+void TQtServices::RepaintScreen(const TRect&) {
+  Overlay.Clear();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) window->update();
+  }
+}
+
+TSize TQtServices::ScreenSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return TSize{};
+  return TSize{screen->size().width(), screen->size().height()};
+}
+
+long long TQtServices::Time() { return static_cast<long long>(std::time(nullptr)); }
+
+void TQtServices::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+void TQtServices::SeedRandom(unsigned seed) { Generator.seed(seed); }
+
+// The top 31 bits of the 32 the generator gives: uniform over 0..RAND_LIMIT.
+int TQtServices::Rand() { return static_cast<int>(Generator() >> 1); }

@@ -1,0 +1,117 @@
+#include "platform/qt/QtWindowPeer.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include "platform/Window.h"
+#include "platform/qt/QtDC.h"
+#include "platform/qt/QtWidgetPeer.h"
+
+namespace {
+
+// Key and button states passed with mouse messages, beside MK_LBUTTON.
+constexpr unsigned MK_RBUTTON = 0x0002;
+constexpr unsigned MK_SHIFT = 0x0004;
+constexpr unsigned MK_CONTROL = 0x0008;
+constexpr unsigned MK_MBUTTON = 0x0010;
+
+unsigned ModKeysOf(const QMouseEvent& event) {
+  unsigned keys = 0;
+  if (event.buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
+  if (event.buttons() & Qt::RightButton) keys |= MK_RBUTTON;
+  if (event.buttons() & Qt::MiddleButton) keys |= MK_MBUTTON;
+  if (event.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
+  if (event.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
+  return keys;
+}
+
+TRect ToTRect(const QRect& rect) { return TRect{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
+
+// What a window's surfaces report as their device: the screen it is on.
+TSize ScreenSizeOf(const QWidget& widget) {
+  QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
+  return screen ? TSize{screen->size().width(), screen->size().height()} : TSize{widget.width(), widget.height()};
+}
+
+}  // namespace
+
+TQtWindowWidget::TQtWindowWidget(TWindow& window, QWidget* parent, TQtFonts& fonts)
+    : QWidget(parent), Window(window), Fonts(fonts) {
+  // Every pixel comes from the image.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TQtWindowWidget::FollowWidgetSize() {
+  qreal ratio = devicePixelRatioF();
+  QSize pixels = size() * ratio;
+  if (Image.size() == pixels && Image.devicePixelRatio() == ratio) return;
+
+  QImage previous = std::move(Image);
+  Image = QImage(pixels, QImage::Format_RGB32);
+  Image.setDevicePixelRatio(ratio);
+  Image.fill(ToQColor(Window.GetBackgroundColor()));
+  QRegion uncovered(rect());
+  if (!previous.isNull() && previous.devicePixelRatio() == ratio) {
+    QPainter(&Image).drawImage(0, 0, previous);
+    uncovered -= QRect(QPoint(0, 0), previous.deviceIndependentSize().toSize());
+  }
+  // What the window newly shows is painted at once, as an uncovered part of
+  // a window is; a pending repaint paints it all anyway.
+  if (uncovered.isEmpty() || Window.IsInvalid()) return;
+  TQtDC dc(Image, ScreenSizeOf(*this), Fonts);
+  dc.ClipTo(uncovered);
+  TRect area = ToTRect(uncovered.boundingRect());
+  Window.Paint(dc, true, area);
+}
+
+std::unique_ptr<TDC> TQtWindowWidget::OpenSurface() {
+  FollowWidgetSize();
+  QPointer<QWidget> self(this);
+  return std::make_unique<TQtDC>(Image, ScreenSizeOf(*this), Fonts, [self](const QRect& area) {
+    if (self) self->update(area);
+  });
+}
+
+void TQtWindowWidget::paintEvent(QPaintEvent*) {
+  FollowWidgetSize();
+  if (Window.IsInvalid()) {
+    if (Window.IsErasePending()) Image.fill(ToQColor(Window.GetBackgroundColor()));
+    TQtDC dc(Image, ScreenSizeOf(*this), Fonts);
+    Window.PaintInvalid(dc);
+  }
+  QPainter(this).drawImage(0, 0, Image);
+}
+
+void TQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  QPoint point = event->position().toPoint();
+  Window.EvLButtonUp(ModKeysOf(*event), TPoint{point.x(), point.y()});
+}
+
+namespace {
+
+class TQtWindowPeer : public TQtWidgetPeer<TWindowPeer> {
+ public:
+  TQtWindowPeer(TWindow& window, TQtWindowWidget* widget, TQtPeerWidgets& widgets, TQtFonts& fonts)
+      : TQtWidgetPeer(window, widget, widgets, fonts), Surface(widget) {}
+
+  std::unique_ptr<TDC> OpenSurface() override {
+    return Surface ? Surface->OpenSurface() : MakeBlankSurface(PeerFonts());
+  }
+
+ private:
+  QPointer<TQtWindowWidget> Surface;
+};
+
+}  // namespace
+
+std::unique_ptr<TWindowPeer> MakeQtWindowPeer(TWindow& window, TQtPeerWidgets& widgets, TQtFonts& fonts) {
+  auto* widget = new TQtWindowWidget(window, widgets.ChildParentOf(window.GetParent()), fonts);
+  if (window.Attr.W > 0 && window.Attr.H > 0) widget->setGeometry(window.Attr.X, window.Attr.Y, window.Attr.W, window.Attr.H);
+  // On screen only once the program shows it.
+  widget->setVisible(window.IsWindowVisible());
+  return std::make_unique<TQtWindowPeer>(window, widget, widgets, fonts);
+}
