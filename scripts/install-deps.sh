@@ -4,7 +4,7 @@ set -euo pipefail
 
 # clang and its run-time libraries build the fuzz target; locales lets a test
 # start the program on a desktop that writes a decimal comma.
-packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
+packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev locales "$@")
 missing=()
 for p in "${packages[@]}"; do

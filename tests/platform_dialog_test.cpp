@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,6 +145,105 @@ INSTANTIATE_TEST_SUITE_P(
         TTemplateCase{"CONVERT", "What units do you want to convert to?", {511, 512, 513, 514}, {}, {}},
         TTemplateCase{"INPUT", "Enter Value", {}, {510}, {102, 103, 104, 105}}),
     [](const testing::TestParamInfo<TTemplateCase>& info) { return info.param.Name; });
+
+// Where each word of a static text puts ink, in dialog coordinates.
+struct TInk {
+  QRect Box;
+  const QLabel* Label;
+  QString Word;
+};
+
+std::vector<TInk> InkOfWords(const QLabel& label) {
+  std::vector<TInk> words;
+  QFontMetrics metrics(label.font());
+  QPoint origin = label.geometry().topLeft() + label.contentsRect().topLeft();
+  const QString text = label.text();
+  for (qsizetype start = 0; start < text.size();) {
+    if (text[start] == ' ') {
+      ++start;
+      continue;
+    }
+    qsizetype end = start;
+    while (end < text.size() && text[end] != ' ') ++end;
+    QString word = text.mid(start, end - start);
+    QRect ink = metrics.tightBoundingRect(word);
+    ink.translate(origin + QPoint(metrics.horizontalAdvance(text.left(start)), metrics.ascent()));
+    words.push_back({ink, &label, word});
+    start = end;
+  }
+  return words;
+}
+
+class QtDialogTextTest : public QtDialogTemplateTest {};
+
+const TInk* FindWord(const std::vector<TInk>& words, const QString& word) {
+  for (const TInk& ink : words) {
+    if (ink.Word == word) return &ink;
+  }
+  return nullptr;
+}
+
+// Formulas are built of separate texts (a subscript is a text of its own),
+// and so is the raised exponent of the value dialog, so a face of other
+// proportions than the templates were laid out for runs one into the next.
+// Words are compared by their ink, over the height of their lines.
+TEST_P(QtDialogTextTest, EveryStaticTextFitsItsRectangleAndClearsTheOthers) {
+  std::unique_ptr<TDialog> dialog = Make(GetParam().Name);
+  Run(*dialog, [&](QDialog& window) {
+    std::vector<TInk> words;
+    std::vector<TInk> lines;  // the same words over the height of their line
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+      QFontMetrics metrics(label->font());
+      QRect room = label->contentsRect();
+      QRect needed = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+      std::string text = label->text().toStdString();
+      if (needed.height() >= 2 * metrics.height()) {
+        // Wrapped: every line within the rectangle.
+        EXPECT_TRUE(room.contains(needed)) << text << " needs " << needed.width() << "x" << needed.height();
+        continue;
+      }
+      // One line, unwrapped, its ink within the rectangle (a raised
+      // exponent's rectangle is lower than a whole line).
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << text;
+      std::vector<TInk> own = InkOfWords(*label);
+      // (A capital may reach left of where its text starts by its bearing.)
+      QRect rect = label->geometry();
+      for (const TInk& ink : own) {
+        EXPECT_TRUE(ink.Box.top() >= rect.top() && ink.Box.bottom() <= rect.bottom() && ink.Box.right() <= rect.right())
+            << text << ": " << ink.Word.toStdString();
+      }
+      words.insert(words.end(), own.begin(), own.end());
+      int top = label->geometry().top() + room.top();
+      for (TInk ink : own) {
+        ink.Box.setTop(top);
+        ink.Box.setBottom(top + metrics.height() - 1);
+        lines.push_back(ink);
+      }
+    }
+    for (size_t a = 0; a < words.size(); ++a) {
+      for (size_t b = a + 1; b < words.size(); ++b) {
+        if (lines[a].Label == lines[b].Label) continue;
+        EXPECT_FALSE(lines[a].Box.intersects(lines[b].Box))
+            << lines[a].Word.toStdString() << " runs into " << lines[b].Word.toStdString();
+      }
+    }
+    // "1.25 x 10" with its raised "-5", then "is".
+    if (const TInk* exponent = FindWord(words, "-5")) {
+      const TInk* ten = FindWord(words, "10");
+      const TInk* is = FindWord(words, "is");
+      ASSERT_TRUE(ten && is);
+      EXPECT_LT(ten->Box.right(), exponent->Box.left());
+      EXPECT_LT(exponent->Box.right(), is->Box.left());
+      EXPECT_LT(exponent->Box.bottom(), is->Box.bottom());
+    }
+    Click(window, IDCANCEL);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, QtDialogTextTest,
+                         testing::Values(TTemplateCase{"AUTO"}, TTemplateCase{"MANUAL"}, TTemplateCase{"CONVERT"},
+                                         TTemplateCase{"INPUT"}),
+                         [](const testing::TestParamInfo<TTemplateCase>& info) { return info.param.Name; });
 
 struct TEndingCase {
   const char* Name;

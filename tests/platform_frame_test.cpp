@@ -18,6 +18,7 @@
 #include "platform/Frame.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
+#include "tests/support/FakeServices.h"
 
 namespace {
 
@@ -155,6 +156,30 @@ TEST_F(FramePeerTest, PopupItemsAreEnabledByTheCommandRouteWhenShown) {
   EXPECT_EQ(Frame.Received, std::vector<unsigned>{CM_NEW});
 }
 
+// What the model holds, the screen shows: every command item's state and
+// every window's visibility.
+TEST_F(FramePeerTest, ScreenShowsWhatTheModelHolds) {
+  for (bool extras : {true, false}) {
+    Frame.ExtrasEnabled = extras;
+    Frame.IdleAction();
+    for (QAction* popup : Main->menuBar()->actions()) {
+      QList<QAction*> items{popup};
+      if (popup->menu()) items = popup->menu()->actions();
+      for (QAction* item : items) {
+        if (item->isSeparator()) continue;
+        int state = Frame.GetMenu()->GetMenuState(item->data().toUInt());
+        ASSERT_GE(state, 0) << item->text().toStdString();
+        EXPECT_EQ(item->isEnabled(), (state & MF_GRAYED) == 0) << item->text().toStdString();
+      }
+    }
+  }
+  for (TWindow* client : {Frame.Second, Frame.First}) {
+    Frame.SetClientWindow(client);
+    for (TWindow* window : {Frame.First, Frame.Second})
+      EXPECT_EQ(PeerWidget(window)->isVisible(), window->IsWindowVisible());
+  }
+}
+
 TEST_F(FramePeerTest, ChecksFollowTheModel) {
   Frame.GetMenu()->CheckMenuItem(CM_MODE, MF_CHECKED);
   Frame.DrawMenuBar();
@@ -253,6 +278,34 @@ TEST_F(FramePeerTest, IconComesFromTheBitmap) {
   EXPECT_TRUE(Main->windowIcon().isNull());
   Frame.SetIcon("ICON_1");
   EXPECT_FALSE(Main->windowIcon().isNull());
+}
+
+// The same rules without a screen.
+TEST(HeadlessFrameTest, ReplacedClientIsHiddenAndEveryItemFollowsTheRoute) {
+  TFakeServices services;
+  TTestApp app;
+  TTestFrame frame;
+  frame.Create();  // the fake services make no peers
+  EXPECT_TRUE(frame.First->IsWindowVisible());
+  EXPECT_FALSE(frame.Second->IsWindowVisible());
+  frame.SetClientWindow(frame.Second);
+  EXPECT_FALSE(frame.First->IsWindowVisible());
+  EXPECT_TRUE(frame.Second->IsWindowVisible());
+
+  auto grayed = [&frame](unsigned id) { return (frame.GetMenu()->GetMenuState(id) & MF_GRAYED) != 0; };
+  frame.IdleAction();
+  EXPECT_FALSE(grayed(CM_NEW));
+  EXPECT_TRUE(grayed(CM_HELP));  // nobody handles it
+  EXPECT_TRUE(grayed(CM_EXIT));  // no application to handle it yet
+  EXPECT_TRUE(grayed(CM_RANDOM));
+  EXPECT_FALSE(frame.Button->GetEnabled());
+
+  frame.SetApplication(&app);
+  frame.ExtrasEnabled = true;
+  frame.IdleAction();
+  EXPECT_FALSE(grayed(CM_EXIT));
+  EXPECT_FALSE(grayed(CM_RANDOM));
+  EXPECT_TRUE(frame.Button->GetEnabled());
 }
 
 }  // namespace

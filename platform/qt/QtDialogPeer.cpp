@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFontInfo>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -25,28 +27,37 @@
 
 namespace {
 
-// Dialog units scale with the dialog's font: a horizontal unit is a quarter
-// of its average character width, a vertical one an eighth of its height.
+// The templates were laid out for a face with narrow capitals and wide
+// blanks beside its average letter. In ours, these proportions keep every
+// static text inside its rectangle, every formula's subscripts clear of the
+// letters beside them and the raised exponent of the value dialog in the
+// gap after its "10", at 100 % and 200 % (the tests check every static text
+// of every template). From the application font's pixel size P: a dialog
+// unit is 3P/16 pixels across and 7P/48 down, and texts take DejaVu Sans at
+// P pixels with P/2 more pixels at each blank.
 class TDialogUnits {
  public:
-  explicit TDialogUnits(const QFont& font) {
-    QFontMetrics metrics(font);
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    BaseX = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-    BaseY = metrics.height();
-  }
+  explicit TDialogUnits(int fontPixels) : FontPixels(fontPixels) {}
 
   QRect ToPixels(const QRect& box) const {
     return QRect(X(box.x()), Y(box.y()), X(box.width()), Y(box.height()));
   }
 
  private:
-  int X(int units) const { return (units * BaseX + 2) / 4; }
-  int Y(int units) const { return (units * BaseY + 4) / 8; }
+  int X(int units) const { return (units * 3 * FontPixels + 8) / 16; }
+  int Y(int units) const { return (units * 7 * FontPixels + 24) / 48; }
 
-  int BaseX = 0;
-  int BaseY = 0;
+  int FontPixels;
 };
+
+int ApplicationFontPixels() { return QFontInfo(QApplication::font()).pixelSize(); }
+
+QFont DialogFace(TQtFonts& fonts) {
+  int pixels = ApplicationFontPixels();
+  QFont face = fonts.FontFor(TFont("DejaVu Sans", -pixels));
+  face.setWordSpacing(pixels / 2);
+  return face;
+}
 
 // Esc and the close box reach the dialog object as Cancel; the object ends
 // the run through done().
@@ -145,9 +156,8 @@ class TQtDialogPeer : public TDialogPeer {
   TQtDialogPeer(TDialog& dialog, QWidget* owner, TQtFonts& fonts) : Dialog(dialog), Window(dialog, owner) {
     TDialogTemplate layout = LoadDialogTemplate(dialog.GetTemplateName());
     Window.setWindowTitle(layout.Caption);
-    // Templates use the system font, at the application font's size.
-    Window.setFont(fonts.FontFor(TFont("System", 0)));
-    TDialogUnits units(Window.font());
+    Window.setFont(DialogFace(fonts));
+    TDialogUnits units(ApplicationFontPixels());
     for (const TDialogTemplate::TControl& control : layout.Controls) {
       QWidget* widget = MakeControl(control, Window, dialog, RadioGroup);
       widget->setObjectName(QString::number(control.Id));
