@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <memory>
 #include <vector>
 
@@ -119,9 +119,9 @@ class FramePeerTest : public testing::Test {
     return nullptr;
   }
 
-  QToolButton* GadgetButton() const {
+  QAbstractButton* GadgetButton() const {
     auto* bar = Main->findChild<QToolBar*>();
-    return qobject_cast<QToolButton*>(bar->widgetForAction(bar->actions().value(0)));
+    return qobject_cast<QAbstractButton*>(bar->widgetForAction(bar->actions().value(0)));
   }
 
   std::unique_ptr<TServices> Real;
@@ -204,7 +204,7 @@ TEST_F(FramePeerTest, CommandItemInTheBarFollowsItsEnablerAndAnswersAltR) {
 }
 
 TEST_F(FramePeerTest, ControlBarButtonsFollowTheirGadgetsAndSendTheirCommand) {
-  QToolButton* button = GadgetButton();
+  QAbstractButton* button = GadgetButton();
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->isEnabled());
   EXPECT_EQ(button->iconSize(), QSize(32, 32));

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStyle>
 #include <QEventLoop>
 #include <QTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
-#include <QToolButton>
+#include <iterator>
+#include <QAbstractButton>
 #include <memory>
 
 #include "app/BlankWindow.h"
@@ -55,8 +57,8 @@ class QtFrameTest : public testing::Test {
   }
 
   // The control-bar button of a command.
-  QToolButton* Button(unsigned command) const {
-    return PeerWidget(Frame->ControlBar)->findChild<QToolButton*>(QString::number(command));
+  QAbstractButton* Button(unsigned command) const {
+    return PeerWidget(Frame->ControlBar)->findChild<QAbstractButton*>(QString::number(command));
   }
 
   void PressF2(TModalScript::TAnswer answer) {
@@ -73,6 +75,49 @@ class QtFrameTest : public testing::Test {
   TMyApp App;
   TStoikonWindow* Frame = nullptr;
 };
+
+// Brightness of a pixel of what a widget shows.
+int GrayAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
+
+TEST_F(QtFrameTest, ControlBarButtonsAreRaisedPressedOrGrayedAndSixPixelsApart) {
+  const unsigned order[] = {CM_NEWMASS, CM_NEWMOLES, CM_NEWMOLECULES, CM_NEWVOLUME, CM_CALCULATE};
+  for (size_t i = 1; i < std::size(order); ++i) {
+    QRect before = Button(order[i - 1])->geometry();
+    QRect after = Button(order[i])->geometry();
+    EXPECT_EQ(after.left() - before.right() - 1, 6) << i;
+    EXPECT_EQ(after.top(), before.top());
+  }
+
+  // In the program's own look.
+  QString style = QApplication::style()->name();
+  QtServices->UseThreeDLook();
+  QAbstractButton* button = Button(CM_NEWMASS);
+  ASSERT_FALSE(button->isEnabled());  // no substance yet
+  QImage grayed = button->grab().toImage();
+  button->setEnabled(true);
+  QImage up = button->grab().toImage();
+  button->setDown(true);
+  QImage pressed = button->grab().toImage();
+  button->setDown(false);
+  button->setEnabled(false);
+  QApplication::setStyle(style);
+
+  // Raised: lit from the top left; pressed: the other way round.
+  int right = up.width() - 2;
+  int bottom = up.height() - 2;
+  EXPECT_GT(GrayAt(up, 1, 1), GrayAt(up, right, bottom));
+  EXPECT_LT(GrayAt(pressed, 1, 1), GrayAt(pressed, right, bottom));
+  // Grayed: the glyph's coloured words lose their colour.
+  auto colouredPixels = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) count += QColor(image.pixel(x, y)).hsvSaturation() > 128;
+    }
+    return count;
+  };
+  EXPECT_GT(colouredPixels(up), 20);
+  EXPECT_EQ(colouredPixels(grayed), 0);
+}
 
 TEST_F(QtFrameTest, KeysAndMenusDriveTheShell) {
   ASSERT_NE(MenuAction("Ma&nual"), nullptr);

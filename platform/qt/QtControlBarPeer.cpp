@@ -1,6 +1,9 @@
+#include <QAbstractButton>
+#include <QLayout>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolBar>
-#include <QToolButton>
 #include <utility>
 #include <vector>
 
@@ -11,8 +14,41 @@
 
 namespace {
 
-// A control bar as a fixed tool bar: a raised picture button per button
-// gadget, a gap per separator.
+// A picture button as the old bars drew them: raised while up, sunken with
+// its picture moved down and right while pressed, its picture grayed while
+// disabled; never framed only on hover.
+class TGadgetButton : public QAbstractButton {
+ public:
+  TGadgetButton(const QPixmap& glyph, QWidget* parent) : QAbstractButton(parent) {
+    setIcon(glyph);
+    setIconSize(glyph.size());
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
+
+  // The bevel and a pixel of face on each side of the picture.
+  QSize sizeHint() const override { return iconSize() + QSize(2 * Border, 2 * Border); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.state &= ~QStyle::State_MouseOver;
+    painter.drawPrimitive(QStyle::PE_PanelButtonCommand, option);
+    QPixmap glyph = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    QPoint at((width() - iconSize().width()) / 2, (height() - iconSize().height()) / 2);
+    if (isDown()) at += QPoint(1, 1);
+    painter.drawPixmap(at, glyph);
+  }
+
+ private:
+  static constexpr int Border = 3;
+};
+
+// A control bar as a fixed tool bar: a picture button per button gadget, a
+// gap of its size per separator, and nothing else between them.
 class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadgetVisitor {
  public:
   TQtControlBarPeer(TControlBar& bar, QToolBar* toolBar, TQtPeerWidgets& widgets, TQtFonts& fonts)
@@ -21,6 +57,7 @@ class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadget
     toolBar->setFloatable(false);
     toolBar->setOrientation(bar.GetDirection() == TControlBar::Horizontal ? Qt::Horizontal : Qt::Vertical);
     toolBar->toggleViewAction()->setVisible(false);
+    toolBar->layout()->setSpacing(0);
     if (const TFont* font = bar.GetFont()) toolBar->setFont(fonts.FontFor(*font));
     for (const auto& gadget : bar.GetGadgets()) gadget->Accept(*this);
   }
@@ -40,24 +77,18 @@ class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadget
   }
 
   void VisitButton(const TButtonGadget& gadget) override {
-    QPixmap glyph = QPixmap::fromImage(TBitmap(gadget.GetGlyphId()).Image().Image);
-    auto* button = new QToolButton(&Tools);
+    auto* button = new TGadgetButton(QPixmap::fromImage(TBitmap(gadget.GetGlyphId()).Image().Image), &Tools);
     button->setObjectName(QString::number(gadget.GetCommandId()));
-    button->setIcon(glyph);
-    button->setIconSize(glyph.size());
-    // The tool bar would scale its buttons' pictures to its own icon size.
-    Tools.setIconSize(Tools.iconSize().expandedTo(glyph.size()));
-    button->setAutoRaise(false);
     button->setEnabled(gadget.GetEnabled());
     const TButtonGadget* clicked = &gadget;
-    QObject::connect(button, &QToolButton::clicked, button, [this, clicked] { Bar.ClickButton(*clicked); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, clicked] { Bar.ClickButton(*clicked); });
     Tools.addWidget(button);
     Buttons.emplace_back(button, &gadget);
   }
 
   TControlBar& Bar;
   QToolBar& Tools;
-  std::vector<std::pair<QPointer<QToolButton>, const TButtonGadget*>> Buttons;
+  std::vector<std::pair<QPointer<QAbstractButton>, const TButtonGadget*>> Buttons;
 };
 
 }  // namespace

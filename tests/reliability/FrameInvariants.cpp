@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <cmath>
 #include <sstream>
 
@@ -94,7 +94,7 @@ std::string EnablingFault(TStoikonWindow& frame) {
   frame.IdleAction();
   for (unsigned command : {CM_NEWMASS, CM_NEWMOLES, CM_NEWMOLECULES, CM_NEWVOLUME, CM_CALCULATE}) {
     const bool enabled = frame.RouteCommandEnable(command);
-    QToolButton* button = ButtonWidget(frame, command);
+    QAbstractButton* button = ButtonWidget(frame, command);
     if (!button) return "no button for command " + std::to_string(command);
     if (button->isEnabled() != enabled)
       return "the button of command " + std::to_string(command) + (enabled ? " is grayed" : " is enabled") +

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include "app/StoikonWindow.h"
 #include "tests/support/PeerWidgets.h"
@@ -12,9 +12,9 @@
 
 QWidget* FrameWidget(const TStoikonWindow& frame) { return PeerWidget(&frame); }
 
-QToolButton* ButtonWidget(const TStoikonWindow& frame, unsigned command) {
+QAbstractButton* ButtonWidget(const TStoikonWindow& frame, unsigned command) {
   QWidget* bar = PeerWidget(frame.ControlBar);
-  return bar ? bar->findChild<QToolButton*>(QString::number(command)) : nullptr;
+  return bar ? bar->findChild<QAbstractButton*>(QString::number(command)) : nullptr;
 }
 
 std::vector<TMenuCommand> MenuCommands(const TStoikonWindow& frame) {

@@ -4,7 +4,7 @@
 
 class QAction;
 class QMenu;
-class QToolButton;
+class QAbstractButton;
 class QWidget;
 class TStoikonWindow;
 
@@ -12,7 +12,7 @@ class TStoikonWindow;
 
 QWidget* FrameWidget(const TStoikonWindow& frame);
 // The control-bar button that sends command.
-QToolButton* ButtonWidget(const TStoikonWindow& frame, unsigned command);
+QAbstractButton* ButtonWidget(const TStoikonWindow& frame, unsigned command);
 
 // A command item now on the menu bar, with the popup it sits in (nullptr
 // for an item of the bar itself).

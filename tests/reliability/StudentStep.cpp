@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTextBrowser>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include "app/StoikonWindow.h"
 #include "calc/CommandIds.h"
@@ -71,7 +71,7 @@ void DoStudentStep(TStoikonWindow& frame, std::mt19937& random, TActionLog& log)
       break;
     case ClickButton: {
       const unsigned command = ButtonCommands[Below(random, std::size(ButtonCommands))];
-      QToolButton* button = ButtonWidget(frame, command);
+      QAbstractButton* button = ButtonWidget(frame, command);
       // A grayed button takes no click at all.
       log.Add("click button " + std::to_string(command) + (button->isEnabled() ? "" : " (grayed)"));
       if (button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
