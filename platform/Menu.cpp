@@ -1,5 +1,7 @@
 #include "Menu.h"
 
+#include <cctype>
+
 #include "Resources.h"
 
 std::unique_ptr<TMenu> TMenu::Load(const char* resourceName) { return LoadMenuResource(resourceName); }
@@ -72,4 +74,15 @@ unsigned TMenu::Revision() const {
     if (item.Popup) revision += item.Popup->Revision();
   }
   return revision;
+}
+
+unsigned TMenu::CommandOfMnemonic(char letter) const {
+  auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  for (const TItem& item : MenuItems) {
+    if (item.Popup || item.Separator) continue;
+    std::string::size_type amp = item.Text.find('&');
+    if (amp != std::string::npos && amp + 1 < item.Text.size() && lower(item.Text[amp + 1]) == lower(letter))
+      return item.Id;
+  }
+  return 0;
 }

@@ -47,6 +47,10 @@ class TMenu {
   TItem* FindItem(unsigned id);
   const TItem* FindItem(unsigned id) const;
 
+  // The command item of this menu itself, not of its popups, whose mnemonic
+  // (the letter after "&") is letter, whatever its case; 0 when none.
+  unsigned CommandOfMnemonic(char letter) const;
+
   // Grows with every change, its popups' too, so that a shown menu knows
   // to refresh.
   unsigned Revision() const;

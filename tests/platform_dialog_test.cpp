@@ -88,6 +88,12 @@ class QtDialogTest : public testing::Test {
     return result;
   }
 
+  std::unique_ptr<TDialog> Make(const std::string& name) {
+    if (name == "CONVERT") return std::make_unique<TConvertDialog>(&Parent, TargetChecks);
+    if (name == "INPUT") return std::make_unique<TInputDialog>(&Parent, ValueText);
+    return std::make_unique<TCompoundDialog>(&Parent, name.c_str(), SubstanceChecks);
+  }
+
   std::unique_ptr<TServices> Real;
   TServices* Previous;
   TWindow Parent{nullptr};
@@ -104,14 +110,7 @@ struct TTemplateCase {
   std::vector<int> StaticIds;
 };
 
-class QtDialogTemplateTest : public QtDialogTest, public testing::WithParamInterface<TTemplateCase> {
- protected:
-  std::unique_ptr<TDialog> Make(const std::string& name) {
-    if (name == "CONVERT") return std::make_unique<TConvertDialog>(&Parent, TargetChecks);
-    if (name == "INPUT") return std::make_unique<TInputDialog>(&Parent, ValueText);
-    return std::make_unique<TCompoundDialog>(&Parent, name.c_str(), SubstanceChecks);
-  }
-};
+class QtDialogTemplateTest : public QtDialogTest, public testing::WithParamInterface<TTemplateCase> {};
 
 TEST_P(QtDialogTemplateTest, BuildsItsControlsAtTheirIds) {
   const TTemplateCase& expected = GetParam();
@@ -328,5 +327,70 @@ TEST_F(QtDialogTest, CancelLeavesTheBufferAsPrepared) {
   EXPECT_EQ(result, 2);
   EXPECT_STREQ(ValueText, "");
 }
+
+}  // namespace
+
+namespace {
+
+// The radio button that has the keyboard focus, by id, or 0.
+int FocusedRadio(QDialog& window) {
+  auto* radio = qobject_cast<QRadioButton*>(window.focusWidget());
+  return radio ? radio->objectName().toInt() : 0;
+}
+
+int CheckedRadio(QDialog& window) {
+  for (QRadioButton* radio : window.findChildren<QRadioButton*>()) {
+    if (radio->isChecked()) return radio->objectName().toInt();
+  }
+  return 0;
+}
+
+struct TRadioKeysCase {
+  const char* Template;
+  unsigned Index;  // checked on opening
+  int First;       // the group's first button
+  int Count;
+};
+
+class QtDialogRadioKeysTest : public QtDialogTest, public testing::WithParamInterface<TRadioKeysCase> {};
+
+// Without a mouse: the dialog opens on its checked button, Tab leaves the
+// group and comes back to the checked button, and the arrows move the check.
+TEST_P(QtDialogRadioKeysTest, FocusStartsOnTheCheckAndArrowsMoveIt) {
+  const TRadioKeysCase& keys = GetParam();
+  unsigned index = keys.Index;
+  std::string name = keys.Template;
+  if (name == "CONVERT") IndexToChecks(TargetChecks, &index);
+  else IndexToChecks(SubstanceChecks, &index);
+  std::unique_ptr<TDialog> dialog = Make(name);
+  int checkedId = keys.First + static_cast<int>(keys.Index);
+  int result = Run(*dialog, [&](QDialog& window) {
+    EXPECT_EQ(FocusedRadio(window), checkedId);
+    // Around the tab chain: the group is one stop, at its checked button.
+    std::vector<int> radioStops;
+    for (int press = 0; press < 4; ++press) {
+      QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+      if (int id = FocusedRadio(window)) radioStops.push_back(id);
+    }
+    EXPECT_EQ(radioStops, std::vector<int>{checkedId});
+    while (!FocusedRadio(window)) QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+
+    QTest::keyClick(window.focusWidget(), Qt::Key_Down);
+    int next = keys.First + (static_cast<int>(keys.Index) + 1) % keys.Count;
+    EXPECT_EQ(CheckedRadio(window), next);
+    EXPECT_EQ(FocusedRadio(window), next);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(CheckedRadio(window), checkedId);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(result, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, QtDialogRadioKeysTest,
+                         testing::Values(TRadioKeysCase{"AUTO", 2, 501, 7}, TRadioKeysCase{"MANUAL", 6, 501, 7},
+                                         TRadioKeysCase{"CONVERT", 0, 511, 4}),
+                         [](const testing::TestParamInfo<TRadioKeysCase>& info) {
+                           return std::string(info.param.Template);
+                         });
 
 }  // namespace

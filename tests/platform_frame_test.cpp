@@ -201,6 +201,14 @@ TEST_F(FramePeerTest, CommandItemInTheBarFollowsItsEnablerAndAnswersAltR) {
   EXPECT_TRUE(BarItem("&Random Value")->isEnabled());
   QTest::keyClick(Main, Qt::Key_R, Qt::AltModifier);
   EXPECT_EQ(Frame.Received, std::vector<unsigned>{CM_RANDOM});
+
+  // As a keyboard sends it: Alt down, r, Alt up. It runs at once, and the
+  // bar is not left highlighted.
+  QTest::keyPress(Main, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyClick(Main, Qt::Key_R, Qt::AltModifier);
+  QTest::keyRelease(Main, Qt::Key_Alt);
+  EXPECT_EQ(Frame.Received, (std::vector<unsigned>{CM_RANDOM, CM_RANDOM}));
+  EXPECT_EQ(Main->menuBar()->activeAction(), nullptr);
 }
 
 TEST_F(FramePeerTest, ControlBarButtonsFollowTheirGadgetsAndSendTheirCommand) {

@@ -66,8 +66,16 @@ unsigned TQtAcceleratorFilter::CommandFor(QObject* watched, const QKeyEvent& eve
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!application || !widget || widget->window() != &FrameWidget) return 0;
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return 0;
-  for (const TAccelerator& key : AcceleratorKeysOf(event)) {
+  std::vector<TAccelerator> keys = AcceleratorKeysOf(event);
+  for (const TAccelerator& key : keys) {
     if (unsigned command = application->TranslateAccelerator(key)) return command;
+  }
+  // A command item of the menu bar runs at once on Alt and its mnemonic;
+  // left to the bar, the first press would only highlight it.
+  bool altOnly = (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) == Qt::AltModifier;
+  for (const TAccelerator& key : keys) {
+    if (altOnly && key.Kind == TAccelerator::Character && Frame.GetMenu())
+      if (unsigned command = Frame.GetMenu()->CommandOfMnemonic(static_cast<char>(key.Key))) return command;
   }
   return 0;
 }

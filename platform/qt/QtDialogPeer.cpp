@@ -24,6 +24,7 @@
 #include "platform/qt/QtDialogTemplate.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFontMatch.h"
+#include "platform/qt/QtRadioGroupKeys.h"
 
 namespace {
 
@@ -180,6 +181,10 @@ class TQtDialogPeer : public TDialogPeer {
 
   int Run() {
     Dialog.SetupWindow();
+    // The keyboard starts on the checked button, and the group follows
+    // the checks SetupWindow made.
+    TQtRadioGroupKeys* keys = new TQtRadioGroupKeys(RadioGroup);
+    if (QAbstractButton* stop = keys->Stop()) stop->setFocus(Qt::OtherFocusReason);
     // A dialog that ended already while setting up does not open.
     if (Dialog.GetResult() != 0) return Dialog.GetResult();
     return Window.exec();
