@@ -84,6 +84,28 @@ class Canvas:
                 err += dx
                 y0 += sy
 
+    def mirror_left_half(self):
+        """Makes the picture symmetric about its vertical centre line."""
+        for row in self.pixels:
+            for x in range(self.width // 2):
+                row[self.width - 1 - x] = row[x]
+
+    def clear_outside(self, wall, background):
+        """Paints background over whatever the border reaches without
+        crossing a pixel of the wall colour (stepping up, down, left, right)."""
+        seen = set()
+        todo = [(x, y) for x in range(self.width) for y in (0, self.height - 1)]
+        todo += [(x, y) for y in range(self.height) for x in (0, self.width - 1)]
+        while todo:
+            x, y = todo.pop()
+            if (x, y) in seen or not (0 <= x < self.width and 0 <= y < self.height):
+                continue
+            seen.add((x, y))
+            if self.pixels[y][x] == wall:
+                continue
+            self.pixels[y][x] = background
+            todo += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
+
     def colours(self):
         seen = []
         for row in self.pixels:

@@ -38,3 +38,29 @@ def draw_flask(canvas, centre_x, top, width, height, colours, line_radius=None,
         cx, cy = place((bx, by))
         canvas.disc(cx, cy, radius * width, colours["bubble"])
     canvas.outline(outline, colours["line"], line_radius)
+
+
+def flask_svg(size, centre_x, top, width, height, colours, line_width, bubbles=()):
+    """The same flask as draw_flask, as a scalable SVG of size x size units."""
+    def place(point):
+        return (centre_x + point[0] * width, top + point[1] * height)
+
+    def path(points):
+        return "M " + " L ".join(f"{x:.3f},{y:.3f}" for x, y in map(place, points)) + " Z"
+
+    circles = []
+    for bx, by, radius in bubbles:
+        cx, cy = place((bx, by))
+        circles.append(f'  <circle cx="{cx:.3f}" cy="{cy:.3f}" r="{radius * width:.3f}" '
+                       f'fill="{colours["bubble"]}"/>')
+    return "\n".join([
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+        f'viewBox="0 0 {size} {size}">',
+        f'  <path d="{path(_SHAPE)}" fill="{colours["glass"]}"/>',
+        f'  <path d="{path(_below(_SHAPE, 0.6))}" fill="{colours["liquid"]}"/>',
+        *circles,
+        f'  <path d="{path(_SHAPE)}" fill="none" stroke="{colours["line"]}" '
+        f'stroke-width="{line_width}" stroke-linejoin="round"/>',
+        "</svg>",
+        "",
+    ])

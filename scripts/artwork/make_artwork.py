@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws every picture of Stoikon into resources/bitmaps/ as XPM.
+"""Draws every picture of Stoikon: the program's own into resources/bitmaps/
+as XPM, and the desktop icons of the same flask into packaging/icons/ as PNG
+at each size and as SVG.
 
 Run from anywhere: python3 scripts/artwork/make_artwork.py
 """
@@ -10,10 +12,14 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from canvas import Canvas  # noqa: E402
-from erlenmeyer import draw_flask  # noqa: E402
+from erlenmeyer import draw_flask, flask_svg  # noqa: E402
 from fonts import BOLD, SMALL  # noqa: E402
+import png  # noqa: E402
 
-OUT_DIR = pathlib.Path(__file__).resolve().parents[2] / "resources" / "bitmaps"
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+OUT_DIR = ROOT / "resources" / "bitmaps"
+ICON_DIR = ROOT / "packaging" / "icons" / "hicolor"
+APP_ID = "io.github.stoikon.Stoikon"
 
 BLACK = "#000000"
 WHITE = "#FFFFFF"
@@ -89,11 +95,56 @@ def cross_glyph():
     return glyph
 
 
-def icon():
-    picture = Canvas(32, 32, TRANSPARENT)
-    draw_flask(picture, 16, 1, 29, 30, FLASK_COLOURS,
-               bubbles=[(-0.17, 0.8, 0.07), (0.13, 0.72, 0.05), (0.06, 0.9, 0.05)])
+ICON_BUBBLES = [(-0.17, 0.8, 0.07), (0.13, 0.72, 0.05), (0.06, 0.9, 0.05)]
+DESKTOP_ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+# Below the window icon's 32 px an icon is drawn pixel for pixel and tidied;
+# above it, drawn SMOOTHING times as large and averaged down.
+WINDOW_ICON_SIZE = 32
+SMOOTHING = 4
+
+
+def icon(size=WINDOW_ICON_SIZE, factor=1):
+    """The flask on a grid of 32 units, drawn factor times as large; at
+    factor 1 with one-pixel lines, otherwise with lines of half a unit."""
+    unit = size * factor / 32
+    picture = Canvas(size * factor, size * factor, TRANSPARENT)
+    draw_flask(picture, 16 * unit, unit, 29 * unit, 30 * unit, FLASK_COLOURS,
+               line_radius=None if factor == 1 else unit / 2, bubbles=ICON_BUBBLES)
     return picture
+
+
+def small_icon(size):
+    """The flask on a few pixels: lip on the second row, base on the last,
+    one pixel margin either side. The glass is made symmetric and cleared
+    outside its outline, so that rounding leaves no ragged edge; the bubbles
+    go in after, where they were."""
+    def flask(bubbles):
+        picture = Canvas(size, size, TRANSPARENT)
+        draw_flask(picture, size / 2, 1, size - 2, size - 2, FLASK_COLOURS, bubbles=bubbles)
+        return picture
+
+    picture = flask(())
+    picture.mirror_left_half()
+    picture.clear_outside(FLASK_COLOURS["line"], TRANSPARENT)
+    bubbly = flask(ICON_BUBBLES)
+    for y, row in enumerate(bubbly.pixels):
+        for x, colour in enumerate(row):
+            if colour == FLASK_COLOURS["bubble"] and picture.pixels[y][x] == FLASK_COLOURS["liquid"]:
+                picture.put(x, y, colour)
+    return picture
+
+
+def desktop_icon_png(size):
+    """The window icon itself at its size."""
+    if size < WINDOW_ICON_SIZE:
+        return png.encode(png.pixels(small_icon(size)))
+    if size == WINDOW_ICON_SIZE:
+        return png.encode(png.pixels(icon()))
+    return png.encode(png.pixels(icon(size, SMOOTHING), SMOOTHING))
+
+
+def desktop_icon_svg():
+    return flask_svg(32, 16, 1, 29, 30, FLASK_COLOURS, line_width=1, bubbles=ICON_BUBBLES)
 
 
 def water_molecule(canvas, x, y, radius):
@@ -142,6 +193,15 @@ def main():
     for name, picture in pictures():
         (OUT_DIR / f"{name}.xpm").write_text(picture.to_xpm(name))
         print(f"{name}.xpm {picture.width}x{picture.height} {len(picture.colours())} colours")
+    for size in DESKTOP_ICON_SIZES:
+        out = ICON_DIR / f"{size}x{size}" / "apps" / f"{APP_ID}.png"
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_bytes(desktop_icon_png(size))
+        print(f"{out.relative_to(ROOT)} {size}x{size}")
+    out = ICON_DIR / "scalable" / "apps" / f"{APP_ID}.svg"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(desktop_icon_svg())
+    print(f"{out.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":

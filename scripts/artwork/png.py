@@ -1,0 +1,49 @@
+"""Writes a canvas out as an RGBA PNG, optionally smoothed down from a
+canvas drawn at a whole multiple of the size."""
+
+import struct
+import zlib
+
+
+def _rgba(colour):
+    if colour == "None":
+        return (0, 0, 0, 0)
+    return (int(colour[1:3], 16), int(colour[3:5], 16), int(colour[5:7], 16), 255)
+
+
+def pixels(canvas, factor=1):
+    """Rows of RGBA tuples, each the average of a factor x factor block
+    (weighted by coverage, so that edges blend into transparency)."""
+    rows = []
+    area = factor * factor
+    for y in range(0, canvas.height, factor):
+        block_rows = canvas.pixels[y:y + factor]
+        row = []
+        for x in range(0, canvas.width, factor):
+            r = g = b = a = 0
+            for block_row in block_rows:
+                for colour in block_row[x:x + factor]:
+                    cr, cg, cb, ca = _rgba(colour)
+                    r += cr * ca
+                    g += cg * ca
+                    b += cb * ca
+                    a += ca
+            if a == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append((round(r / a), round(g / a), round(b / a), round(a / area)))
+        rows.append(row)
+    return rows
+
+
+def _chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def encode(rows):
+    height, width = len(rows), len(rows[0])
+    raw = b"".join(b"\0" + bytes(v for pixel in row for v in pixel) for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header)
+            + _chunk(b"IDAT", zlib.compress(raw, 9)) + _chunk(b"IEND", b""))
