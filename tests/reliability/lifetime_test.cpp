@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include "app/MyApp.h"
 #include "app/StoikonWindow.h"
@@ -74,7 +74,7 @@ void PressF2(TStoikonWindow& frame) { QTest::keyClick(FrameWidget(frame), Qt::Ke
 
 void ClickButton(TStoikonWindow& frame, unsigned command) {
   frame.IdleAction();
-  QToolButton* button = ButtonWidget(frame, command);
+  QAbstractButton* button = ButtonWidget(frame, command);
   ASSERT_TRUE(button && button->isEnabled()) << command;
   QTest::mouseClick(button, Qt::LeftButton);
 }
