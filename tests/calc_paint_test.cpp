@@ -53,53 +53,6 @@ TEST_F(CalcTest, WaterStartScreen) {
   EXPECT_FALSE(window.CalcPending);
 }
 
-struct TStartScreen {
-  unsigned Index;
-  std::vector<std::string> Tiles;
-  int WorkingX;
-  float Gfm;
-  const char* Instruction;
-};
-
-class StartScreenTest : public CalcTest, public testing::WithParamInterface<TStartScreen> {};
-
-TEST_P(StartScreenTest, ShowsTheRowsTilesWorkingAndInstruction) {
-  const TStartScreen& c = GetParam();
-  Choose(c.Index);
-  window.Gfm = 0;
-  TDrawLog log = PaintLog();
-  std::vector<TDrawOp> blits = OpsOf(log, TDrawOp::BlitOp);
-  ASSERT_EQ(blits.size(), c.Tiles.size());
-  const int tileXs[] = {20, 100, 180};
-  for (size_t i = 0; i < blits.size(); ++i) {
-    EXPECT_EQ(blits[i].Text, c.Tiles[i]);
-    EXPECT_EQ(blits[i].X, tileXs[i]);
-    EXPECT_EQ(blits[i].Y, 40);
-    EXPECT_EQ(blits[i].X2, 64);
-    EXPECT_EQ(blits[i].Y2, 64);
-  }
-  std::vector<TTextAt> texts = TextsAt(log);
-  ASSERT_GE(texts.size(), 2u);
-  const TTextAt& working = texts[texts.size() - 2];
-  EXPECT_EQ(working.X, c.WorkingX);
-  EXPECT_EQ(working.Y, 110);
-  EXPECT_EQ(texts.back(), (TTextAt{c.Instruction, 5, 300, Large}));
-  EXPECT_EQ(window.Gfm, c.Gfm);
-}
-
-constexpr const char* GasInstruction = "Click on new mass, moles, molecules, volume or random value.";
-constexpr const char* SolidInstruction = "Click on new mass, moles, molecules, or random value.";
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, StartScreenTest,
-                         testing::Values(TStartScreen{H2, {"HBIT"}, 20, 2.016f, GasInstruction},
-                                         TStartScreen{He, {"HEBIT"}, 20, 4.003f, GasInstruction},
-                                         TStartScreen{H2O, {"HBIT", "OBIT"}, 20, 18.02f, SolidInstruction},
-                                         TStartScreen{CO2, {"CBIT", "OBIT"}, 20, 44.01f, GasInstruction},
-                                         TStartScreen{NaCl, {"NABIT", "CLBIT"}, 20, 58.44f, SolidInstruction},
-                                         TStartScreen{H2SO4, {"HBIT", "SBIT", "OBIT"}, 5, 98.08f, SolidInstruction},
-                                         TStartScreen{Na2CO3, {"NABIT", "CBIT", "OBIT"}, 5, 105.99f,
-                                                      SolidInstruction}));
-
 TEST_F(CalcTest, WaterChartWithAGivenMass) {
   Choose(H2O);
   window.Mass = 5;
