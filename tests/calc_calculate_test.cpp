@@ -71,8 +71,10 @@ TEST_F(CalculateTest, CarbonDioxideMolesToVolumeAndParticles) {
   EXPECT_TRUE(DrewSetup(&TDrawWindow::SetupMolesToParticles));
   // The chart's value row shows it split.
   const std::vector<TTextAt> texts = TextsAt(LastSurface());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), TTextAt{"6.02 x 10", 445, 105, Large}), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), TTextAt{"23", 580, 98, Small}), texts.end());
+  const int column = ChartColumn(KindParticles);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), TTextAt{"6.02 x 10", column, 105, Large}), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), TTextAt{"23", column + Width("6.02 x 10", Large), 98, Small}),
+            texts.end());
 }
 
 TEST_F(CalculateTest, HydrogenVolumeToMassGoesThroughTwoMoles) {

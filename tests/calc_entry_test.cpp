@@ -71,12 +71,13 @@ TEST_P(EntryTest, StoresTheRoundedValueAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EntryTest,
-    testing::Values(TEntryCase{KindMass, "12.345", 12.3f, {{"12.3", 10, 105, Large}}},
+    testing::Values(TEntryCase{KindMass, "12.345", 12.3f, {{"12.3", ChartColumn(KindMass), 105, Large}}},
                     TEntryCase{KindParticles, "6.022e23", 6.02e23f,
-                               {{"6.02 x 10", 445, 105, Large}, {"23", 580, 98, Small}}},
-                    TEntryCase{KindMass, "5 grams", 5.0f, {{"5", 10, 105, Large}}},
-                    TEntryCase{KindMoles, "0.0004", 0.0004f, {{"0.0004", 220, 105, Large}}},
-                    TEntryCase{KindVolume, "  44.8", 44.8f, {{"44.8", 745, 105, Large}}}));
+                               {{"6.02 x 10", ChartColumn(KindParticles), 105, Large},
+                                {"23", ChartColumn(KindParticles) + Width("6.02 x 10", Large), 98, Small}}},
+                    TEntryCase{KindMass, "5 grams", 5.0f, {{"5", ChartColumn(KindMass), 105, Large}}},
+                    TEntryCase{KindMoles, "0.0004", 0.0004f, {{"0.0004", ChartColumn(KindMoles), 105, Large}}},
+                    TEntryCase{KindVolume, "  44.8", 44.8f, {{"44.8", ChartColumn(KindVolume), 105, Large}}}));
 
 TEST_F(CalcTest, TextThatIsNotANumberIsRefusedAndAskedAgain) {
   Choose(H2O);

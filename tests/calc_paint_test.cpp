@@ -38,15 +38,13 @@ TEST_F(CalcTest, WaterStartScreen) {
   Choose(H2O);
   window.Gfm = 0;
   TDrawLog log = PaintLog();
-  std::vector<TTextAt> texts = TextsAt(log);
-  EXPECT_EQ(texts, (std::vector<TTextAt>{
-                       {"Substance: ", 200, 10, Large},
-                       {"H", 365, 10, Large},
-                       {"2", 380, 23, Small},
-                       {"O", 390, 10, Large},
-                       {"Gram Formula Mass = 2(1.008) + 16.00 = 18.02 g/mol", 20, 110, Large},
-                       {"Click on new mass, moles, molecules, or random value.", 5, 300, Large},
-                   }));
+  // The formula's digits are small, 13 lower, and measured in their own font.
+  TExpectedRow line(200);
+  line.Move("Substance: ", 10, Large).Formula("H2O", 10, Large, 13, Small);
+  std::vector<TTextAt> expected = line.Texts;
+  expected.push_back({"Gram Formula Mass = 2(1.008) + 16.00 = 18.02 g/mol", 20, 110, Large});
+  expected.push_back({"Click on new mass, moles, molecules, or random value.", 5, 300, Large});
+  EXPECT_EQ(TextsAt(log), expected);
   EXPECT_EQ(TextOp(log, "Substance: ").Color, Black);
   EXPECT_EQ(TextOp(log, "O").Color, Black);
   EXPECT_EQ(TextOp(log, "Gram Formula Mass = 2(1.008) + 16.00 = 18.02 g/mol").Color, Blue);
@@ -55,68 +53,22 @@ TEST_F(CalcTest, WaterStartScreen) {
   EXPECT_FALSE(window.CalcPending);
 }
 
-struct TStartScreen {
-  unsigned Index;
-  std::vector<std::string> Tiles;
-  int WorkingX;
-  float Gfm;
-  const char* Instruction;
-};
-
-class StartScreenTest : public CalcTest, public testing::WithParamInterface<TStartScreen> {};
-
-TEST_P(StartScreenTest, ShowsTheRowsTilesWorkingAndInstruction) {
-  const TStartScreen& c = GetParam();
-  Choose(c.Index);
-  window.Gfm = 0;
-  TDrawLog log = PaintLog();
-  std::vector<TDrawOp> blits = OpsOf(log, TDrawOp::BlitOp);
-  ASSERT_EQ(blits.size(), c.Tiles.size());
-  const int tileXs[] = {20, 100, 180};
-  for (size_t i = 0; i < blits.size(); ++i) {
-    EXPECT_EQ(blits[i].Text, c.Tiles[i]);
-    EXPECT_EQ(blits[i].X, tileXs[i]);
-    EXPECT_EQ(blits[i].Y, 40);
-    EXPECT_EQ(blits[i].X2, 64);
-    EXPECT_EQ(blits[i].Y2, 64);
-  }
-  std::vector<TTextAt> texts = TextsAt(log);
-  ASSERT_GE(texts.size(), 2u);
-  const TTextAt& working = texts[texts.size() - 2];
-  EXPECT_EQ(working.X, c.WorkingX);
-  EXPECT_EQ(working.Y, 110);
-  EXPECT_EQ(texts.back(), (TTextAt{c.Instruction, 5, 300, Large}));
-  EXPECT_EQ(window.Gfm, c.Gfm);
-}
-
-constexpr const char* GasInstruction = "Click on new mass, moles, molecules, volume or random value.";
-constexpr const char* SolidInstruction = "Click on new mass, moles, molecules, or random value.";
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, StartScreenTest,
-                         testing::Values(TStartScreen{H2, {"HBIT"}, 20, 2.016f, GasInstruction},
-                                         TStartScreen{He, {"HEBIT"}, 20, 4.003f, GasInstruction},
-                                         TStartScreen{H2O, {"HBIT", "OBIT"}, 20, 18.02f, SolidInstruction},
-                                         TStartScreen{CO2, {"CBIT", "OBIT"}, 20, 44.01f, GasInstruction},
-                                         TStartScreen{NaCl, {"NABIT", "CLBIT"}, 20, 58.44f, SolidInstruction},
-                                         TStartScreen{H2SO4, {"HBIT", "SBIT", "OBIT"}, 5, 98.08f, SolidInstruction},
-                                         TStartScreen{Na2CO3, {"NABIT", "CBIT", "OBIT"}, 5, 105.99f,
-                                                      SolidInstruction}));
-
 TEST_F(CalcTest, WaterChartWithAGivenMass) {
   Choose(H2O);
   window.Mass = 5;
   window.CalcPending = true;
   TDrawLog log = PaintLog();
-  EXPECT_EQ(TextsAfterSubstanceLine(log, 3), (std::vector<TTextAt>{
-                                                 {"Click on calculate to find another quantity.", 10, 350, Small},
-                                                 {"GFM: ", 175, 45, Large},
-                                                 {"18", 250, 45, Large},
-                                                 {"g/mol", 285, 45, Large},
-                                                 {"Mass(g) :     ", 10, 75, Large},
-                                                 {"Moles:         ", 220, 75, Large},
-                                                 {"Molecules:          ", 445, 75, Large},
-                                                 {"5", 10, 105, Large},
-                                             }));
+  TExpectedRow gfm(175);
+  gfm.Move("GFM: ", 45, Large).Move("18", 45, Large);
+  gfm.X += 5;
+  gfm.Stay("g/mol", 45, Large);
+  TExpectedRow labels(10);
+  labels.Move("Mass(g) :     ", 75, Large).Move("Moles:         ", 75, Large).Move("Molecules:          ", 75, Large);
+  std::vector<TTextAt> expected{{"Click on calculate to find another quantity.", 10, 350, Small}};
+  expected.insert(expected.end(), gfm.Texts.begin(), gfm.Texts.end());
+  expected.insert(expected.end(), labels.Texts.begin(), labels.Texts.end());
+  expected.push_back({"5", 10, 105, Large});
+  EXPECT_EQ(TextsAfterSubstanceLine(log, 3), expected);
   EXPECT_EQ(TextOp(log, "Click on calculate to find another quantity.").Color, Blue);
   EXPECT_EQ(TextOp(log, "GFM: ").Color, White);
   EXPECT_EQ(TextOp(log, "g/mol").Color, White);
@@ -131,12 +83,14 @@ TEST_F(CalcTest, HeliumChartLabelsAtomsAndVolume) {
   window.Volume = 22.4f;
   window.CalcPending = true;
   std::vector<TTextAt> texts = TextsAt(PaintLog());
-  EXPECT_EQ(std::vector<TTextAt>(texts.end() - 5, texts.end()),
-            (std::vector<TTextAt>{{"Mass(g) :     ", 10, 75, Large},
-                                  {"Moles:         ", 220, 75, Large},
-                                  {"Atoms:              ", 445, 75, Large},
-                                  {"Volume(l) :", 745, 75, Large},
-                                  {"22.4", 745, 105, Large}}));
+  // The volume label follows the atoms label; its value stands after the
+  // wider molecules heading, which is not drawn.
+  TExpectedRow labels(10);
+  labels.Move("Mass(g) :     ", 75, Large).Move("Moles:         ", 75, Large).Move("Atoms:              ", 75, Large);
+  labels.Stay("Volume(l) :", 75, Large);
+  std::vector<TTextAt> expected = labels.Texts;
+  expected.push_back({"22.4", ChartColumn(KindVolume), 105, Large});
+  EXPECT_EQ(std::vector<TTextAt>(texts.end() - 5, texts.end()), expected);
 }
 
 TEST_F(CalcTest, SodiumChlorideChartHasNoVolumeLabel) {
@@ -146,7 +100,7 @@ TEST_F(CalcTest, SodiumChlorideChartHasNoVolumeLabel) {
   TDrawLog log = PaintLog();
   EXPECT_NE(FindText(log, "Formula Units :     "), nullptr);
   EXPECT_EQ(FindText(log, "Volume(l) :"), nullptr);
-  EXPECT_EQ(TextOp(log, "2").X, 220);
+  EXPECT_EQ(TextOp(log, "2").X, 10 + Width("Mass(g) :     ", Large));
 }
 
 TEST_F(CalcTest, ChartSplitsALargeValueWithASmallRaisedExponent) {
@@ -156,15 +110,67 @@ TEST_F(CalcTest, ChartSplitsALargeValueWithASmallRaisedExponent) {
   window.CalcPending = true;
   TDrawLog log = PaintLog();
   std::vector<TTextAt> texts = TextsAt(log);
+  // Each exponent stands after its mantissa as wide as the large font draws it.
+  const int moles = ChartColumn(KindMoles);
+  const int particles = ChartColumn(KindParticles);
   EXPECT_EQ(std::vector<TTextAt>(texts.end() - 4, texts.end()),
-            (std::vector<TTextAt>{{"1.23 x 10", 220, 105, Large},
-                                  {"-5", 220 + 9 * 15, 98, Small},
-                                  {"6.02 x 10", 445, 105, Large},
-                                  {"23", 445 + 9 * 15, 98, Small}}));
+            (std::vector<TTextAt>{{"1.23 x 10", moles, 105, Large},
+                                  {"-5", moles + Width("1.23 x 10", Large), 98, Small},
+                                  {"6.02 x 10", particles, 105, Large},
+                                  {"23", particles + Width("6.02 x 10", Large), 98, Small}}));
   // The large font comes back after each exponent.
   EXPECT_EQ(log.back().Kind, TDrawOp::FontOp);
   EXPECT_EQ(log.back().FontHeight, Large);
 }
+
+// Every row of the catalogue: the labels follow one another, the particle
+// label names the row's particles, only a gas has a volume label, and each
+// known value stands in its column.
+struct TChartRow {
+  unsigned Index;
+  const char* ParticleLabel;
+  bool HasVolume;
+};
+
+void PrintTo(const TChartRow& row, std::ostream* os) { *os << "substance " << row.Index; }
+
+class ChartColumnsTest : public CalcTest, public testing::WithParamInterface<TChartRow> {};
+
+TEST_P(ChartColumnsTest, LabelsFollowEachOtherAndValuesStandInTheirColumns) {
+  const TChartRow& row = GetParam();
+  Choose(row.Index);
+  window.Mass = 1;
+  window.Moles = 2;
+  window.Particles = 3;
+  window.Volume = 4;
+  window.CalcPending = true;
+  const TDrawLog log = PaintLog();
+  std::vector<TTextAt> labels;
+  std::vector<TTextAt> values;
+  for (const TTextAt& t : TextsAt(log)) {
+    if (t.Y == 75) labels.push_back(t);
+    if (t.Y == 105) values.push_back(t);
+  }
+  TExpectedRow expected(10);
+  expected.Move("Mass(g) :     ", 75, Large).Move("Moles:         ", 75, Large).Move(row.ParticleLabel, 75, Large);
+  if (row.HasVolume) expected.Stay("Volume(l) :", 75, Large);
+  EXPECT_EQ(labels, expected.Texts);
+  EXPECT_EQ(values, (std::vector<TTextAt>{{"1", ChartColumn(KindMass), 105, Large},
+                                          {"2", ChartColumn(KindMoles), 105, Large},
+                                          {"3", ChartColumn(KindParticles), 105, Large},
+                                          {"4", ChartColumn(KindVolume), 105, Large}}));
+}
+
+constexpr const char* MoleculesLabel = "Molecules:          ";
+constexpr const char* FormulaUnitsLabel = "Formula Units :     ";
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChartColumnsTest,
+                         testing::Values(TChartRow{H2, MoleculesLabel, true},
+                                         TChartRow{He, "Atoms:              ", true},
+                                         TChartRow{H2O, MoleculesLabel, false}, TChartRow{CO2, MoleculesLabel, true},
+                                         TChartRow{NaCl, FormulaUnitsLabel, false},
+                                         TChartRow{H2SO4, MoleculesLabel, false},
+                                         TChartRow{Na2CO3, FormulaUnitsLabel, false}));
 
 struct TCompleteness {
   unsigned Index;

@@ -44,16 +44,96 @@ class SetupTest : public CalcTest {
   }
 };
 
+// What a drawer should show, step by step as its layout reads: texts in the
+// drawer's font, bars on its bar line in its pen.
+class TSetupRow {
+ public:
+  TSetupRow(int fontHeight, int barY, int penWidth) : Font(fontHeight), BarY(barY), Pen(penWidth) {}
+
+  TSetupRow& Move(const char* text, int y) {
+    Row.Move(text, y, Font);
+    return *this;
+  }
+  TSetupRow& Stay(const char* text, int y) {
+    Row.Stay(text, y, Font);
+    return *this;
+  }
+  // DrawFormula of CO2: digits 5 lower in the same font.
+  TSetupRow& Formula(int y) {
+    Row.Formula("CO2", y, Font, 5, Font);
+    return *this;
+  }
+  // DrawFormulaLarge of CO2: digits in SmallFont 10 lower.
+  TSetupRow& FormulaLarge(int y) {
+    Row.Formula("CO2", y, Font, 10, Small);
+    return *this;
+  }
+  // DrawNumber in split form: the exponent 7 above its mantissa's end.
+  TSetupRow& Split(const char* mantissa, const char* exponent, int y) {
+    return Move(mantissa, y).Move(exponent, y - 7);
+  }
+  TSetupRow& BarFrom() {
+    Row.BarFrom(BarY);
+    return *this;
+  }
+  TSetupRow& BarTo() {
+    Row.BarTo(BarY, Pen);
+    return *this;
+  }
+
+  // The conversion fractions, each between its bar's ends; " 1 mol " stays.
+  TSetupRow& MolOverParticles() { return Avogadro(250, 280, " Molecules"); }
+  TSetupRow& ParticlesOverMol() { return Avogadro(280, 250, "Molecules"); }
+  TSetupRow& MolOverVolume() { return MolarVolume(250, 280); }
+  TSetupRow& VolumeOverMol() { return MolarVolume(280, 250); }
+  // 44, then " g " without moving; x moves by " 1 mol " past the number.
+  TSetupRow& MassOverMolNumber() {
+    BarFrom().Stay(" 1 mol ", 280).Move("44", 250).Stay(" g ", 250);
+    Row.Skip(" 1 mol ", Font);
+    return BarTo();
+  }
+  // "44  g" has fewer characters than " 1 mol ": x moves by " 1 mol ".
+  TSetupRow& MassOverMolText() { return GfmText(285, 250); }
+  TSetupRow& MolOverMassText(int gramsY) { return GfmText(250, gramsY); }
+
+  TExpectedRow Row{5};
+
+ private:
+  TSetupRow& Avogadro(int molY, int factorY, const char* word) {
+    BarFrom().Stay(" 1 mol ", molY).Move(" 6.020 x 10", factorY).Move("23", factorY - 5).Move(word, factorY);
+    return BarTo();
+  }
+  TSetupRow& MolarVolume(int molY, int factorY) {
+    return BarFrom().Stay(" 1 mol ", molY).Move(" 22.4 l ", factorY).BarTo();
+  }
+  TSetupRow& GfmText(int molY, int gramsY) {
+    BarFrom().Stay(" 1 mol ", molY).Stay("44  g", gramsY);
+    Row.Skip(" 1 mol ", Font);
+    return BarTo();
+  }
+
+  int Font;
+  int BarY;
+  int Pen;
+};
+
 struct TSetupCase {
   const char* Name;
   TDrawer Drawer;
   int FontHeight;  // 0: selects none
   int PenWidth;    // 0: selects none
-  std::vector<TTextAt> Texts;
-  std::vector<TBar> Bars;
+  TExpectedRow Expected;
 };
 
 void PrintTo(const TSetupCase& c, std::ostream* os) { *os << c.Name; }
+
+// The known quantity over its 1, which does not move x: the bar starts at 5.
+template <class TSteps>
+TSetupCase Case(const char* name, TDrawer drawer, int fontHeight, int penWidth, int barY, TSteps steps) {
+  TSetupRow row(fontHeight ? fontHeight : D, barY, penWidth ? penWidth : 1);
+  steps(row);
+  return {name, drawer, fontHeight, penWidth, row.Row};
+}
 
 class SetupLayoutTest : public SetupTest, public testing::WithParamInterface<TSetupCase> {};
 
@@ -62,12 +142,12 @@ TEST_P(SetupLayoutTest, DrawsItsTextsBarsAndFontsThenTheChart) {
   SetUpCarbonDioxide();
   const TDrawLog log = Draw(c.Drawer);
   const TDrawLog setup = SetupPart(log);
-  EXPECT_EQ(TextsAt(setup), c.Texts);
-  EXPECT_EQ(BarsOf(setup), c.Bars);
+  EXPECT_EQ(TextsAt(setup), c.Expected.Texts);
+  EXPECT_EQ(BarsOf(setup), c.Expected.Bars);
 
   std::vector<TDrawOp> fonts = OpsOf(setup, TDrawOp::FontOp);
   std::vector<TDrawOp> pens = OpsOf(setup, TDrawOp::PenOp);
-  ASSERT_GE(fonts.size(), 2u);  // at least LargeFont and the chart's SmallFont
+  ASSERT_GE(fonts.size(), 2u);                           // at least LargeFont and the chart's SmallFont
   EXPECT_EQ(fonts[fonts.size() - 2].FontHeight, Large);  // selected for the chart
   if (c.FontHeight) {
     EXPECT_EQ(setup.front().Kind, TDrawOp::FontOp);
@@ -86,137 +166,91 @@ TEST_P(SetupLayoutTest, DrawsItsTextsBarsAndFontsThenTheChart) {
   EXPECT_NE(FindText(log, "44.8"), nullptr);
 }
 
+// Carbon dioxide, every quantity known: 88 g, 2 mol, 1.2 x 10^24
+// molecules, 44.8 l; its gram formula mass shows as 44.
 INSTANTIATE_TEST_SUITE_P(
     Drawers, SetupLayoutTest,
-    testing::Values(
-        TSetupCase{"MassToMoles",
-                   &TDrawWindow::SetupMassToMoles,
-                   L,
-                   3,
-                   {{"    1", 5, 285, L},     {"88", 5, 250, L},    {" g ", 35, 250, L},   {"C", 80, 250, L},
-                    {"O", 95, 250, L},        {"2", 110, 260, S},   {" X  ", 120, 265, L}, {" 1 mol ", 180, 250, L},
-                    {"44  g", 180, 285, L},   {" = ", 285, 265, L}, {"2", 330, 265, L},    {" mol ", 345, 265, L},
-                    {"C", 420, 265, L},       {"O", 435, 265, L},   {"2", 450, 275, S}},
-                   {{5, 280, 120, 280, 3}, {180, 280, 285, 280, 3}}},
-        TSetupCase{"MassToParticles",
-                   &TDrawWindow::SetupMassToParticles,
-                   L,
-                   3,
-                   {{"    1", 5, 285, L},       {"88", 5, 250, L},          {" g ", 35, 250, L},
-                    {"C", 80, 250, L},          {"O", 95, 250, L},          {"2", 110, 255, L},
-                    {" X  ", 125, 265, L},      {" 1 mol ", 185, 250, L},   {"44  g", 185, 280, L},
-                    {" X ", 290, 265, L},       {" 1 mol ", 335, 280, L},   {" 6.020 x 10", 335, 250, L},
-                    {"23", 500, 245, L},        {"Molecules", 530, 250, L}, {" = ", 665, 263, L},
-                    {"1.2 x 10", 710, 263, L},  {"24", 830, 256, L},        {"Molecules ", 860, 263, L},
-                    {"C", 1010, 263, L},        {"O", 1025, 263, L},        {"2", 1040, 268, L}},
-                   {{5, 273, 125, 273, 3}, {185, 273, 290, 273, 3}, {335, 273, 665, 273, 3}}},
-        TSetupCase{"MassToVolume",
-                   &TDrawWindow::SetupMassToVolume,
-                   L,
-                   3,
-                   {{"    1", 5, 280, L},     {"88", 5, 250, L},         {" g ", 35, 250, L},
-                    {"C", 80, 250, L},        {"O", 95, 250, L},         {"2", 110, 255, L},
-                    {" X  ", 125, 265, L},    {" 1 mol ", 185, 250, L},  {"44  g", 185, 280, L},
-                    {" X ", 290, 265, L},     {" 1 mol ", 335, 280, L},  {" 22.4 l ", 335, 250, L},
-                    {" = ", 455, 263, L},     {"44.8", 500, 263, L},     {" liters ", 560, 263, L},
-                    {"C", 680, 263, L},       {"O", 695, 263, L},        {"2", 710, 268, L}},
-                   {{5, 273, 125, 273, 3}, {185, 273, 290, 273, 3}, {335, 273, 455, 273, 3}}},
-        TSetupCase{"MolesToMass",
-                   &TDrawWindow::SetupMolesToMass,
-                   L,
-                   3,
-                   {{"    1", 5, 285, L},    {"2", 5, 250, L},      {" mol ", 20, 250, L},  {"C", 95, 250, L},
-                    {"O", 110, 250, L},      {"2", 125, 260, S},    {" X  ", 135, 265, L},  {" 1 mol ", 195, 285, L},
-                    {"44  g", 195, 250, L},  {" = ", 300, 265, L},  {"88", 345, 265, L},    {" g ", 375, 265, L},
-                    {"C", 420, 265, L},      {"O", 435, 265, L},    {"2", 450, 275, S}},
-                   {{5, 280, 135, 280, 3}, {195, 280, 300, 280, 3}}},
-        TSetupCase{"MolesToParticles",
-                   &TDrawWindow::SetupMolesToParticles,
-                   S,
-                   0,
-                   {{"    1", 5, 280, S},      {"2", 5, 250, S},           {" mol ", 15, 250, S},
-                    {"C", 65, 250, S},         {"O", 75, 250, S},          {"2", 85, 255, S},
-                    {" X  ", 95, 265, S},      {" 1 mol ", 135, 280, S},   {" 6.020 x 10", 135, 250, S},
-                    {"23", 245, 245, S},       {"Molecules", 265, 250, S}, {" = ", 355, 263, S},
-                    {"1.2 x 10", 385, 263, S}, {"24", 465, 256, S},        {"Molecules ", 485, 263, S},
-                    {"C", 585, 263, S},        {"O", 595, 263, S},         {"2", 605, 268, S}},
-                   {{5, 273, 95, 273, 1}, {135, 273, 355, 273, 1}}},
-        TSetupCase{"MolesToVolume",
-                   &TDrawWindow::SetupMolesToVolume,
-                   L,
-                   3,
-                   {{"    1", 5, 285, L},   {"2", 5, 250, L},         {"  mol ", 20, 250, L}, {"C", 110, 250, L},
-                    {"O", 125, 250, L},     {"2", 140, 260, S},       {" X ", 150, 265, L},   {" 1 mol ", 195, 280, L},
-                    {" 22.4 l ", 195, 250, L}, {" = ", 315, 263, L},  {"44.8", 360, 263, L},  {" liters ", 420, 263, L},
-                    {"C", 540, 263, L},     {"O", 555, 263, L},       {"2", 570, 273, S}},
-                   {{5, 280, 150, 280, 3}, {195, 280, 315, 280, 3}}},
-        TSetupCase{"ParticlesToMass",
-                   &TDrawWindow::SetupParticlesToMass,
-                   S,
-                   0,
-                   {{"    1", 5, 280, S},        {"1.2 x 10", 5, 250, S},      {"24", 85, 243, S},
-                    {" Molecules ", 105, 250, S}, {"C", 215, 250, S},           {"O", 225, 250, S},
-                    {"2", 235, 255, S},          {" X  ", 245, 265, S},        {" 1 mol ", 285, 250, S},
-                    {" 6.020 x 10", 285, 280, S}, {"23", 395, 275, S},          {" Molecules", 415, 280, S},
-                    {"  X  ", 515, 263, S},      {" 1 mol ", 565, 280, S},     {"44", 565, 250, S},
-                    {" g ", 585, 250, S},        {" = ", 655, 263, S},         {"88", 685, 263, S},
-                    {" g ", 705, 263, S},        {"C", 735, 263, S},           {"O", 745, 263, S},
-                    {"2", 755, 268, S}},
-                   {{5, 273, 245, 273, 1}, {285, 273, 515, 273, 1}, {565, 273, 655, 273, 1}}},
-        TSetupCase{"ParticlesToMoles",
-                   &TDrawWindow::SetupParticlesToMoles,
-                   S,
-                   0,
-                   {{"    1  ", 5, 280, S},      {"1.2 x 10", 5, 250, S},      {"24", 85, 243, S},
-                    {" Molecules ", 105, 250, S}, {"C", 215, 250, S},           {"O", 225, 250, S},
-                    {"2", 235, 255, S},          {" X  ", 245, 265, S},        {" 1 mol ", 285, 250, S},
-                    {" 6.020 x 10", 285, 280, S}, {"23", 395, 275, S},          {" Molecules", 415, 280, S},
-                    {" = ", 515, 263, S},        {"2", 545, 263, S},           {" mol ", 555, 263, S},
-                    {"C", 605, 263, S},          {"O", 615, 263, S},           {"2", 625, 268, S}},
-                   {{5, 273, 245, 273, 1}, {285, 273, 515, 273, 1}}},
-        TSetupCase{"ParticlesToVolume",
-                   &TDrawWindow::SetupParticlesToVolume,
-                   0,
-                   0,
-                   {{"   1  ", 5, 280, D},       {"1.2 x 10", 5, 250, D},      {"24", 69, 243, D},
-                    {" Molecules ", 85, 250, D},  {"C", 173, 250, D},           {"O", 181, 250, D},
-                    {"2", 189, 255, D},          {" X  ", 197, 265, D},        {" 1 mol ", 229, 250, D},
-                    {" 6.020 x 10", 229, 280, D}, {"23", 317, 275, D},          {" Molecules", 333, 280, D},
-                    {"  X  ", 413, 263, D},      {" 1 mol ", 453, 280, D},     {" 22.4 l ", 453, 250, D},
-                    {" = ", 517, 263, D},        {"44.8", 541, 263, D},        {" liters ", 573, 263, D},
-                    {"C", 637, 263, D},          {"O", 645, 263, D},           {"2", 653, 268, D}},
-                   {{5, 273, 197, 273, 1}, {229, 273, 413, 273, 1}, {453, 273, 517, 273, 1}}},
-        TSetupCase{"VolumeToMass",
-                   &TDrawWindow::SetupVolumeToMass,
-                   0,
-                   0,
-                   {{" 1  ", 5, 280, D},      {"44.8", 5, 250, D},      {" l ", 37, 250, D},    {"C", 61, 250, D},
-                    {"O", 69, 250, D},        {"2", 77, 255, D},        {" X  ", 85, 265, D},   {" 1 mol ", 117, 250, D},
-                    {" 22.4 l ", 117, 280, D}, {"  X  ", 181, 263, D},  {" 1 mol ", 221, 280, D}, {"44", 221, 250, D},
-                    {" g ", 237, 250, D},     {" = ", 293, 263, D},     {"88", 317, 263, D},    {" g ", 333, 263, D},
-                    {"C", 357, 263, D},       {"O", 365, 263, D},       {"2", 373, 268, D}},
-                   {{5, 273, 85, 273, 1}, {117, 273, 181, 273, 1}, {221, 273, 293, 273, 1}}},
-        TSetupCase{"VolumeToMoles",
-                   &TDrawWindow::SetupVolumeToMoles,
-                   L,
-                   3,
-                   {{" 1 ", 5, 280, L},       {"44.8", 5, 250, L},      {" l ", 65, 250, L},   {"C", 110, 250, L},
-                    {"O", 125, 250, L},       {"2", 140, 260, S},       {" X  ", 150, 265, L}, {" 1 mol ", 210, 250, L},
-                    {" 22.4 l ", 210, 280, L}, {" = ", 330, 263, L},    {"2", 375, 263, L},    {" mol ", 390, 263, L},
-                    {"C", 465, 263, L},       {"O", 480, 263, L},       {"2", 495, 273, S}},
-                   {{5, 280, 150, 280, 3}, {210, 280, 330, 280, 3}}},
-        TSetupCase{"VolumeToParticles",
-                   &TDrawWindow::SetupVolumeToParticles,
-                   L,
-                   3,
-                   {{"    1", 5, 280, L},       {"44.8", 5, 250, L},        {" l ", 65, 250, L},
-                    {"C", 110, 250, L},         {"O", 125, 250, L},         {"2", 140, 255, L},
-                    {" X  ", 155, 265, L},      {" 1 mol ", 215, 250, L},   {" 22.4 l ", 215, 280, L},
-                    {" X ", 335, 265, L},       {" 1 mol ", 380, 280, L},   {" 6.020 x 10", 380, 250, L},
-                    {"23", 545, 245, L},        {"Molecules", 575, 250, L}, {" = ", 710, 263, L},
-                    {"1.2 x 10", 755, 263, L},  {"24", 875, 256, L},        {"Molecules ", 905, 263, L},
-                    {"C", 1055, 263, L},        {"O", 1070, 263, L},        {"2", 1085, 268, L}},
-                   {{5, 273, 155, 273, 3}, {215, 273, 335, 273, 3}, {380, 273, 710, 273, 3}}}),
+    testing::Values(Case("MassToMoles", &TDrawWindow::SetupMassToMoles, L, 3, 280,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1", 285).Move("88", 250).Move(" g ", 250).FormulaLarge(250).BarTo();
+                           r.Move(" X  ", 265).MolOverMassText(285);
+                           r.Move(" = ", 265).Move("2", 265).Move(" mol ", 265).FormulaLarge(265);
+                         }),
+                    Case("MassToParticles", &TDrawWindow::SetupMassToParticles, L, 3, 273,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1", 285).Move("88", 250).Move(" g ", 250).Formula(250).BarTo();
+                           r.Move(" X  ", 265).MolOverMassText(280);
+                           r.Move(" X ", 265).ParticlesOverMol();
+                           r.Move(" = ", 263).Split("1.2 x 10", "24", 263).Move("Molecules ", 263).Formula(263);
+                         }),
+                    Case("MassToVolume", &TDrawWindow::SetupMassToVolume, L, 3, 273,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1", 280).Move("88", 250).Move(" g ", 250).Formula(250).BarTo();
+                           r.Move(" X  ", 265).MolOverMassText(280);
+                           r.Move(" X ", 265).VolumeOverMol();
+                           r.Move(" = ", 263).Move("44.8", 263).Move(" liters ", 263).Formula(263);
+                         }),
+                    Case("MolesToMass", &TDrawWindow::SetupMolesToMass, L, 3, 280,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1", 285).Move("2", 250).Move(" mol ", 250).FormulaLarge(250).BarTo();
+                           r.Move(" X  ", 265).MassOverMolText();
+                           r.Move(" = ", 265).Move("88", 265).Move(" g ", 265).FormulaLarge(265);
+                         }),
+                    Case("MolesToParticles", &TDrawWindow::SetupMolesToParticles, S, 0, 273,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1", 280).Move("2", 250).Move(" mol ", 250).Formula(250).BarTo();
+                           r.Move(" X  ", 265).ParticlesOverMol();
+                           r.Move(" = ", 263).Split("1.2 x 10", "24", 263).Move("Molecules ", 263).Formula(263);
+                         }),
+                    Case("MolesToVolume", &TDrawWindow::SetupMolesToVolume, L, 3, 280,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1", 285).Move("2", 250).Move("  mol ", 250).FormulaLarge(250).BarTo();
+                           r.Move(" X ", 265).VolumeOverMol();
+                           r.Move(" = ", 263).Move("44.8", 263).Move(" liters ", 263).FormulaLarge(263);
+                         }),
+                    Case("ParticlesToMass", &TDrawWindow::SetupParticlesToMass, S, 0, 273,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1", 280);
+                           r.Split("1.2 x 10", "24", 250).Move(" Molecules ", 250).Formula(250).BarTo();
+                           r.Move(" X  ", 265).MolOverParticles();
+                           r.Move("  X  ", 263).MassOverMolNumber();
+                           r.Move(" = ", 263).Move("88", 263).Move(" g ", 263).Formula(263);
+                         }),
+                    Case("ParticlesToMoles", &TDrawWindow::SetupParticlesToMoles, S, 0, 273,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1  ", 280);
+                           r.Split("1.2 x 10", "24", 250).Move(" Molecules ", 250).Formula(250).BarTo();
+                           r.Move(" X  ", 265).MolOverParticles();
+                           r.Move(" = ", 263).Move("2", 263).Move(" mol ", 263).Formula(263);
+                         }),
+                    Case("ParticlesToVolume", &TDrawWindow::SetupParticlesToVolume, 0, 0, 273,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("   1  ", 280);
+                           r.Split("1.2 x 10", "24", 250).Move(" Molecules ", 250).Formula(250).BarTo();
+                           r.Move(" X  ", 265).MolOverParticles();
+                           r.Move("  X  ", 263).VolumeOverMol();
+                           r.Move(" = ", 263).Move("44.8", 263).Move(" liters ", 263).Formula(263);
+                         }),
+                    Case("VolumeToMass", &TDrawWindow::SetupVolumeToMass, 0, 0, 273,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay(" 1  ", 280).Move("44.8", 250).Move(" l ", 250).Formula(250).BarTo();
+                           r.Move(" X  ", 265).MolOverVolume();
+                           r.Move("  X  ", 263).MassOverMolNumber();
+                           r.Move(" = ", 263).Move("88", 263).Move(" g ", 263).Formula(263);
+                         }),
+                    Case("VolumeToMoles", &TDrawWindow::SetupVolumeToMoles, L, 3, 280,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay(" 1 ", 280).Move("44.8", 250).Move(" l ", 250).FormulaLarge(250).BarTo();
+                           r.Move(" X  ", 265).MolOverVolume();
+                           r.Move(" = ", 263).Move("2", 263).Move(" mol ", 263).FormulaLarge(263);
+                         }),
+                    Case("VolumeToParticles", &TDrawWindow::SetupVolumeToParticles, L, 3, 273,
+                         [](TSetupRow& r) {
+                           r.BarFrom().Stay("    1", 280).Move("44.8", 250).Move(" l ", 250).Formula(250).BarTo();
+                           r.Move(" X  ", 265).MolOverVolume();
+                           r.Move(" X ", 265).ParticlesOverMol();
+                           r.Move(" = ", 263).Split("1.2 x 10", "24", 263).Move("Molecules ", 263).Formula(263);
+                         })),
     [](const testing::TestParamInfo<TSetupCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(SetupTest, TwoDrawersUseTheSurfacesOwnFontAndPen) {
@@ -285,8 +319,8 @@ struct TGfmBarCase {
   const char* Name;
   TDrawer Drawer;
   float Gfm;
-  const char* Shown;  // how the gram formula mass appears in the fraction
-  TBar Bar;           // the bar of the fraction that shows it
+  const char* Shown;                 // how the gram formula mass appears in the fraction
+  std::vector<std::string> Spanned;  // the texts the bar is as wide as, from its " 1 mol "
 };
 
 void PrintTo(const TGfmBarCase& c, std::ostream* os) { *os << c.Name << " " << c.Shown; }
@@ -295,30 +329,44 @@ class GfmFractionTest : public SetupTest, public testing::WithParamInterface<TGf
 
 // The bar of a fraction with the gram formula mass as text spans " 1 mol "
 // or the text, whichever has more characters; with the number it ends the
-// width of " 1 mol " after the number.
+// width of " 1 mol " after the number. It starts where its " 1 mol " stands.
 TEST_P(GfmFractionTest, BarFollowsTheLongerText) {
   const TGfmBarCase& c = GetParam();
   SetUpCarbonDioxide();
   window.Gfm = c.Gfm;
   const TDrawLog setup = SetupPart(Draw(c.Drawer));
-  EXPECT_NE(FindText(setup, c.Shown), nullptr) << c.Shown;
+  const TDrawOp* shown = FindText(setup, c.Shown);
+  ASSERT_NE(shown, nullptr) << c.Shown;
+  const std::vector<TDrawOp> texts = TextsOf(setup);
+  const TDrawOp* mol = nullptr;
+  for (const TDrawOp& op : texts) {
+    if (op.Text == " 1 mol " && op.X == shown->X) mol = &op;
+  }
+  ASSERT_NE(mol, nullptr) << "no \" 1 mol \" over or under " << c.Shown;
+  int end = mol->X;
+  for (const std::string& text : c.Spanned) end += Width(text, mol->FontHeight);
   std::vector<TBar> bars = BarsOf(setup);
-  EXPECT_NE(std::find(bars.begin(), bars.end(), c.Bar), bars.end()) << testing::PrintToString(bars);
+  const auto bar = std::find_if(bars.begin(), bars.end(), [&](const TBar& b) { return b.X1 == mol->X; });
+  ASSERT_NE(bar, bars.end()) << testing::PrintToString(bars);
+  EXPECT_EQ(bar->X2, end) << testing::PrintToString(*bar);
 }
 
+// " 1 mol " and "58.4  g" or "98.1  g" have seven characters each but not
+// the same width.
 INSTANTIATE_TEST_SUITE_P(
     SevenCharacters, GfmFractionTest,
-    testing::Values(
-        // MolesToMass: the fraction starts at x 195, LargeFont.
-        TGfmBarCase{"MolesToMass", &TDrawWindow::SetupMolesToMass, 18.02f, "18  g", {195, 280, 300, 280, 3}},
-        TGfmBarCase{"MolesToMass", &TDrawWindow::SetupMolesToMass, 58.44f, "58.4  g", {195, 280, 300, 280, 3}},
-        TGfmBarCase{"MolesToMass", &TDrawWindow::SetupMolesToMass, 0.123f, "0.123  g", {195, 280, 315, 280, 3}},
-        // MassToMoles: from x 180.
-        TGfmBarCase{"MassToMoles", &TDrawWindow::SetupMassToMoles, 4.003f, "4  g", {180, 280, 285, 280, 3}},
-        TGfmBarCase{"MassToMoles", &TDrawWindow::SetupMassToMoles, 0.123f, "0.123  g", {180, 280, 300, 280, 3}},
-        // VolumeToMass, the number kind: from x 221 in the surface's font.
-        TGfmBarCase{"VolumeToMass", &TDrawWindow::SetupVolumeToMass, 0.123f, "0.123", {221, 273, 317, 273, 1}},
-        TGfmBarCase{"VolumeToMass", &TDrawWindow::SetupVolumeToMass, 105.99f, "106", {221, 273, 301, 273, 1}}));
+    testing::Values(TGfmBarCase{"MolesToMass", &TDrawWindow::SetupMolesToMass, 18.02f, "18  g", {" 1 mol "}},
+                    TGfmBarCase{"MolesToMass", &TDrawWindow::SetupMolesToMass, 58.44f, "58.4  g", {"58.4  g"}},
+                    TGfmBarCase{"MolesToMass", &TDrawWindow::SetupMolesToMass, 0.123f, "0.123  g", {"0.123  g"}},
+                    TGfmBarCase{"MassToMoles", &TDrawWindow::SetupMassToMoles, 4.003f, "4  g", {" 1 mol "}},
+                    TGfmBarCase{"MassToMoles", &TDrawWindow::SetupMassToMoles, 0.123f, "0.123  g", {"0.123  g"}},
+                    TGfmBarCase{"MassToParticles", &TDrawWindow::SetupMassToParticles, 98.08f, "98.1  g", {"98.1  g"}},
+                    TGfmBarCase{"MassToVolume", &TDrawWindow::SetupMassToVolume, 105.99f, "106  g", {" 1 mol "}},
+                    // The number kind, in the surface's font.
+                    TGfmBarCase{"VolumeToMass", &TDrawWindow::SetupVolumeToMass, 0.123f, "0.123", {"0.123", " 1 mol "}},
+                    TGfmBarCase{"VolumeToMass", &TDrawWindow::SetupVolumeToMass, 105.99f, "106", {"106", " 1 mol "}},
+                    TGfmBarCase{
+                        "ParticlesToMass", &TDrawWindow::SetupParticlesToMass, 58.44f, "58.4", {"58.4", " 1 mol "}}));
 
 }  // namespace
 }  // namespace calc_test

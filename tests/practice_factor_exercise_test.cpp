@@ -127,6 +127,9 @@ TEST_F(PracticeTest, ClicksBesideTheBoxesDoNothing) {
 }
 
 TEST_F(PracticeTest, CalculatePosesTheQuestionWithItsGivenFraction) {
+  // The drawing is checked elsewhere: at 10 pixels a character the row's
+  // end reads off its texts.
+  services.SurfaceMetrics = TTextMetrics::FixedWidth;
   Choose(H2);
   window.Moles = window.CurrentMoles = 2;
   window.CalcPending = window.HaveGiven = true;

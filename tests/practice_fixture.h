@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "calc/QuantityKind.h"
 #include "practice/PracticeWindow.h"
+#include "tests/chart_layout.h"
+#include "tests/support/ExpectedRow.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/RecordingDC.h"
 
@@ -17,23 +18,9 @@ namespace practice_test {
 // Manual-mode substances by their place in the substance choice.
 enum : unsigned { SO2 = 0, AmmoniumCarbonate, NaClO3, H2, CalciumNitrate, CaS, Sulfur };
 
-// A text as drawn: what and where.
-struct TTextAt {
-  std::string Text;
-  int X;
-  int Y;
-  bool operator==(const TTextAt&) const = default;
-};
-
-inline void PrintTo(const TTextAt& t, std::ostream* os) {
-  *os << '"' << t.Text << "\" at (" << t.X << ", " << t.Y << ')';
-}
-
-inline std::vector<TTextAt> TextsAt(const TDrawLog& log) {
-  std::vector<TTextAt> texts;
-  for (const TDrawOp& op : TextsOf(log)) texts.push_back({op.Text, op.X, op.Y});
-  return texts;
-}
+// Font heights: the window's two fonts.
+constexpr int Large = 30;
+constexpr int Small = 20;
 
 // The text op drawing text at (x, y), or nullptr.
 inline const TDrawOp* FindTextAt(const TDrawLog& log, const std::string& text, int x, int y) {
@@ -63,7 +50,7 @@ inline testing::AssertionResult HasRun(const std::vector<TTextAt>& texts, const 
       return testing::AssertionSuccess();
   }
   testing::AssertionResult failure = testing::AssertionFailure() << "run not drawn; texts were:";
-  for (const TTextAt& t : texts) failure << "\n  \"" << t.Text << "\" (" << t.X << ", " << t.Y << ")";
+  for (const TTextAt& t : texts) failure << "\n  " << testing::PrintToString(t);
   return failure;
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 using Texts = std::vector<TTextAt>;
 
-constexpr int Large = 30;
-constexpr int Small = 20;
+// Where the running weight stands, after its caption.
+int WeightX() { return 50 + Width("Current weight  =  ", Large); }
 
 int TextsOnRow(const TDrawLog& log, int y) {
   int count = 0;
@@ -19,16 +19,11 @@ int TextsOnRow(const TDrawLog& log, int y) {
 TEST_F(PracticeTest, GfmScreenShowsTheSubstanceLineTilesAndWeight) {
   Choose(AmmoniumCarbonate);
   TDrawLog log = PaintLog();
-  EXPECT_TRUE(HasRun(TextsAt(log), {{"Substance: ", 200, 10},
-                                    {"(", 365, 10},
-                                    {"N", 380, 10},
-                                    {"H", 395, 10},
-                                    {"4", 410, 23},
-                                    {")", 420, 10},
-                                    {"2", 435, 23},
-                                    {"C", 445, 10},
-                                    {"O", 460, 10},
-                                    {"3", 475, 23}}));
+  // Each character of the formula moves x by its own width; the digits are
+  // small and 13 lower.
+  TExpectedRow line(200);
+  line.Move("Substance: ", 10, Large).Formula("(NH4)2CO3", 10, Large, 13, Small);
+  EXPECT_TRUE(HasRun(TextsAt(log), line.Texts));
   EXPECT_EQ(DrawnText(log, "4").FontHeight, Small);
   EXPECT_EQ(DrawnText(log, "(").FontHeight, Large);
 
@@ -43,7 +38,9 @@ TEST_F(PracticeTest, GfmScreenShowsTheSubstanceLineTilesAndWeight) {
     EXPECT_EQ(blits[k].Y2, 64);
   }
 
-  EXPECT_TRUE(HasRun(TextsAt(log), {{"Current weight  =  ", 50, 200}, {"0", 335, 200}, {" grams/mole", 350, 200}}));
+  TExpectedRow weight(50);
+  weight.Move("Current weight  =  ", 200, Large).Move("0", 200, Large).Stay(" grams/mole", 200, Large);
+  EXPECT_TRUE(HasRun(TextsAt(log), weight.Texts));
   EXPECT_EQ(DrawnText(log, "Current weight  =  ").FontHeight, Large);
   const TDrawOp* find = FindText(log, "Find the gram formula mass.");
   ASSERT_NE(find, nullptr);
@@ -80,13 +77,13 @@ TEST_F(PracticeTest, CountsAndWeightFollowTheClicks) {
   EXPECT_EQ(three->FontHeight, Small);
   EXPECT_EQ(three->Color, (TColor{0, 0, 255}));
   EXPECT_NE(FindTextAt(log, "1", 290, 110), nullptr);
-  EXPECT_NE(FindTextAt(log, "71", 335, 200), nullptr);  // 48 + 22.99
+  EXPECT_NE(FindTextAt(log, "71", WeightX(), 200), nullptr);  // 48 + 22.99
 }
 
 TEST_F(PracticeTest, WeightAfterThreeOxygens) {
   Choose(NaClO3);
   for (int i = 0; i < 3; ++i) ClickTile(1);
-  EXPECT_TRUE(HasRun(TextsAt(PaintLog()), {{"Current weight  =  ", 50, 200}, {"48", 335, 200}}));
+  EXPECT_TRUE(HasRun(TextsAt(PaintLog()), {{"Current weight  =  ", 50, 200, Large}, {"48", WeightX(), 200, Large}}));
 }
 
 TEST_F(PracticeTest, CountsVanishAfterTheReset) {
@@ -94,7 +91,7 @@ TEST_F(PracticeTest, CountsVanishAfterTheReset) {
   for (int i = 0; i < 5; ++i) ClickTile(2);
   TDrawLog log = PaintLog();
   EXPECT_EQ(TextsOnRow(log, 110), 1);
-  EXPECT_NE(FindTextAt(log, "0", 335, 200), nullptr);
+  EXPECT_NE(FindTextAt(log, "0", WeightX(), 200), nullptr);
 }
 
 // The exercise screen of SO2 with 2 moles given and grams asked.
@@ -110,21 +107,25 @@ class PracticeChartTest : public PracticeTest {
 TEST_F(PracticeChartTest, GfmRowHeadingsAndTransparentText) {
   PoseMolesToGrams(SO2);
   TDrawLog log = PaintLog();
-  EXPECT_TRUE(HasRun(TextsAt(log), {{"GFM: ", 175, 45}, {"64.1", 250, 45}, {"g/mol", 315, 45}}));
-  const TDrawOp gfm = DrawnText(log, "GFM: ");
-  EXPECT_EQ(gfm.Color, TColor::Black);
-  EXPECT_EQ(gfm.FontHeight, Large);
+  TExpectedRow gfm(175);
+  gfm.Move("GFM: ", 45, Large).Move("64.1", 45, Large);
+  gfm.X += 5;
+  gfm.Stay("g/mol", 45, Large);
+  EXPECT_TRUE(HasRun(TextsAt(log), gfm.Texts));
+  const TDrawOp gfmCaption = DrawnText(log, "GFM: ");
+  EXPECT_EQ(gfmCaption.Color, TColor::Black);
+  EXPECT_EQ(gfmCaption.FontHeight, Large);
   for (const TDrawOp& op : TextsOf(log)) {
     if (op.Y >= 45) {
       EXPECT_EQ(op.BackgroundMode, TRANSPARENT) << op.Text;
     }
   }
-  EXPECT_TRUE(HasRun(TextsAt(log), {{"Mass(g) :     ", 10, 75},
-                                    {"Moles:         ", 220, 75},
-                                    {"Molecules:          ", 445, 75},
-                                    {"Volume(l) :", 745, 75}}));
+  TExpectedRow headings(10);
+  headings.Move("Mass(g) :     ", 75, Large).Move("Moles:         ", 75, Large).Move("Molecules:          ", 75, Large);
+  headings.Stay("Volume(l) :", 75, Large);
+  EXPECT_TRUE(HasRun(TextsAt(log), headings.Texts));
   EXPECT_EQ(DrawnText(log, "Mass(g) :     ").Color, (TColor{255, 0, 255}));
-  const TDrawOp* moles = FindTextAt(log, "2", 220, 105);
+  const TDrawOp* moles = FindTextAt(log, "2", ChartColumn(KindMoles), 105);
   ASSERT_NE(moles, nullptr);
   EXPECT_EQ(moles->Color, (TColor{255, 0, 0}));
   const TDrawOp* hint = FindText(log, "Click on the conversion factors you want to use above.");
@@ -153,38 +154,56 @@ TEST_F(PracticeChartTest, FactorBoxesWithThickFramesAndThinBars) {
   }
   for (const TDrawOp& line : OpsOf(log, TDrawOp::LineOp)) EXPECT_EQ(line.PenWidth, 1);
 
-  // Top left: 64.1 grams over " 1 mol", green.
+  // Each bar is as long as the quantity over or under it; the " 1 mol"
+  // texts do not count.
+  TExpectedRow topLeft(10), topMiddle(125), bottomLeft(10), bottomMiddle(125);
+  topLeft.Move("64.1", 180, Small).Move(" grams", 180, Small);
+  topMiddle.Move("6.02 x 10", 184, Small).Move("23", 177, Small).Move(" molecules ", 184, Small);
+  bottomLeft.Move("64.1", 260, Small).Move(" grams", 260, Small);
+  bottomMiddle.Move("6.02 x 10", 260, Small).Move("23", 253, Small).Move(" molecules ", 260, Small);
+  const int litersEnd = 385 + Width("22.4 liters", Small);
+  std::vector<TBar> bars = BarsOf(log);
+  ASSERT_GE(bars.size(), 6u);
+  EXPECT_EQ(std::vector<TBar>(bars.begin(), bars.begin() + 6),
+            (std::vector<TBar>{{10, 200, topLeft.X, 200, 1},
+                               {125, 203, topMiddle.X, 203, 1},
+                               {385, 200, litersEnd, 200, 1},
+                               {10, 255, bottomLeft.X, 255, 1},
+                               {125, 255, bottomMiddle.X, 255, 1},
+                               {385, 255, litersEnd, 255, 1}}));
+
   Texts texts = TextsAt(log);
-  EXPECT_TRUE(HasRun(texts, {{"64.1", 10, 180}, {" grams", 50, 180}}));
-  EXPECT_TRUE(HasRun(texts, {{" 1 mol", 10, 203}}));
+  Texts wanted = topLeft.Texts;
+  wanted.push_back({" 1 mol", 10, 203, Small});
+  EXPECT_TRUE(HasRun(texts, wanted));
   const TDrawOp grams = DrawnText(log, " grams");
   EXPECT_EQ(grams.Color, (TColor{0, 255, 0}));
   EXPECT_EQ(grams.FontHeight, Small);
-  std::vector<TDrawOp> lines = OpsOf(log, TDrawOp::LineOp);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].X2, 10);
-  EXPECT_EQ(lines[0].Y2, 200);
-  EXPECT_EQ(lines[0].X, 110);
-  EXPECT_EQ(lines[0].Y, 200);
-
-  // Top middle: Avogadro's number split, with its exponent 7 higher.
-  EXPECT_TRUE(HasRun(texts, {{"6.02 x 10", 125, 184}, {"23", 215, 177}, {" molecules ", 235, 184}}));
-  EXPECT_TRUE(HasRun(texts, {{"      1 mol", 125, 204}}));
-  EXPECT_TRUE(HasRun(texts, {{"22.4 liters", 385, 180}}));
-  EXPECT_TRUE(HasRun(texts, {{" 1 mol", 390, 203}}));
+  // Avogadro's number split, with its exponent 7 higher.
+  wanted = topMiddle.Texts;
+  wanted.push_back({"      1 mol", 125, 204, Small});
+  EXPECT_TRUE(HasRun(texts, wanted));
+  EXPECT_TRUE(HasRun(texts, {{"22.4 liters", 385, 180, Small}, {" 1 mol", 390, 203, Small}}));
   // The bottom row: quantities below their bars.
-  EXPECT_TRUE(HasRun(texts, {{"64.1", 10, 260}, {" grams", 50, 260}, {" 1 mol", 10, 235}}));
-  EXPECT_TRUE(
-      HasRun(texts, {{"6.02 x 10", 125, 260}, {"23", 215, 253}, {" molecules ", 235, 260}, {"      1 mol", 125, 235}}));
-  EXPECT_TRUE(HasRun(texts, {{"22.4 liters", 385, 260}, {" 1 mol", 390, 235}}));
+  wanted = bottomLeft.Texts;
+  wanted.push_back({" 1 mol", 10, 235, Small});
+  EXPECT_TRUE(HasRun(texts, wanted));
+  wanted = bottomMiddle.Texts;
+  wanted.push_back({"      1 mol", 125, 235, Small});
+  EXPECT_TRUE(HasRun(texts, wanted));
+  EXPECT_TRUE(HasRun(texts, {{"22.4 liters", 385, 260, Small}, {" 1 mol", 390, 235, Small}}));
 }
+
+// Where the particle word of a factor box stands: after Avogadro's number
+// and its raised exponent.
+int ParticleUnitX() { return 125 + Width("6.02 x 10", Small) + Width("23", Small); }
 
 TEST_F(PracticeChartTest, SolidHasNoVolumeHeading) {
   PoseMolesToGrams(CaS);
   TDrawLog log = PaintLog();
   EXPECT_EQ(FindText(log, "Volume(l) :"), nullptr);
   EXPECT_NE(FindText(log, "Formula Units :     "), nullptr);
-  EXPECT_TRUE(HasRun(TextsAt(log), {{" form unts ", 235, 184}}));
+  EXPECT_TRUE(HasRun(TextsAt(log), {{" form unts ", ParticleUnitX(), 184, Small}}));
 }
 
 TEST_F(PracticeChartTest, SulfurCountsAtoms) {
@@ -194,9 +213,11 @@ TEST_F(PracticeChartTest, SulfurCountsAtoms) {
   TDrawLog log = PaintLog();
   EXPECT_NE(FindText(log, "Atoms:              "), nullptr);
   Texts texts = TextsAt(log);
-  EXPECT_TRUE(HasRun(texts, {{"How many ", 20, 140}, {" atoms ", 155, 140}, {"are there in ", 260, 140}}));
-  EXPECT_TRUE(HasRun(texts, {{" atoms ", 235, 184}}));
-  EXPECT_TRUE(HasRun(texts, {{" atoms ", 235, 260}}));
+  TExpectedRow question(20);
+  question.Move("How many ", 140, Large).Move(" atoms ", 140, Large).Move("are there in ", 140, Large);
+  EXPECT_TRUE(HasRun(texts, question.Texts));
+  EXPECT_TRUE(HasRun(texts, {{" atoms ", ParticleUnitX(), 184, Small}}));
+  EXPECT_TRUE(HasRun(texts, {{" atoms ", ParticleUnitX(), 260, Small}}));
 }
 
 TEST_F(PracticeChartTest, QuestionLineAndGivenFraction) {
@@ -205,26 +226,22 @@ TEST_F(PracticeChartTest, QuestionLineAndGivenFraction) {
   Pose(KindVolume, KindMoles);
   TDrawLog log = PaintLog();
   Texts texts = TextsAt(log);
-  EXPECT_TRUE(HasRun(texts, {{"How many ", 20, 140},
-                             {"liters ", 155, 140},
-                             {"are there in ", 260, 140},
-                             {"2", 455, 140},
-                             {" moles ", 470, 140},
-                             {"of ", 575, 140},
-                             {"H", 620, 140},
-                             {"2", 635, 145},
-                             {" ?", 650, 140}}));
+  TExpectedRow question(20);
+  question.Move("How many ", 140, Large).Move("liters ", 140, Large).Move("are there in ", 140, Large);
+  question.Move("2", 140, Large).Move(" moles ", 140, Large).Move("of ", 140, Large);
+  question.Formula("H2", 140, Large, 5, Large).Stay(" ?", 140, Large);
+  EXPECT_TRUE(HasRun(texts, question.Texts));
   EXPECT_EQ(DrawnText(log, "How many ").Color, TColor::Black);
   EXPECT_EQ(DrawnText(log, "How many ").FontHeight, Large);
-  EXPECT_TRUE(HasRun(texts, {{"  1", 5, 340}, {"2", 5, 320}, {" mol ", 15, 320}, {"H", 65, 320}, {"2", 75, 325}}));
+  // The 1 does not move x: the bar spans the given quantity from x 5.
+  TExpectedRow given(5);
+  given.BarFrom(340).Stay("  1", 340, Small).Move("2", 320, Small).Move(" mol ", 320, Small);
+  given.Formula("H2", 320, Small, 5, Small).BarTo(340, 1);
+  EXPECT_TRUE(HasRun(texts, given.Texts));
   const TDrawOp one = DrawnText(log, "  1");
   EXPECT_EQ(one.FontHeight, Small);
   EXPECT_EQ(one.Color, TColor::Black);
-  const TDrawOp bar = OpsOf(log, TDrawOp::LineOp).back();
-  EXPECT_EQ(bar.X2, 5);
-  EXPECT_EQ(bar.Y2, 340);
-  EXPECT_EQ(bar.X, 85);
-  EXPECT_EQ(bar.Y, 340);
+  EXPECT_EQ(BarsOf(log).back(), given.Bars.back());
 }
 
 TEST_F(PracticeChartTest, LargeGivenValueHasItsExponentRaisedInTheQuestion) {
@@ -232,16 +249,15 @@ TEST_F(PracticeChartTest, LargeGivenValueHasItsExponentRaisedInTheQuestion) {
   window.Particles = 3e22f;
   Pose(KindMass, KindParticles);
   TDrawLog log = PaintLog();
-  EXPECT_TRUE(HasRun(TextsAt(log), {{"How many ", 20, 140},
-                                    {"grams ", 155, 140},
-                                    {"are there in ", 245, 140},
-                                    {"3 x 10", 440, 140},
-                                    {"22", 530, 135},
-                                    {" atoms ", 560, 140}}));
-  EXPECT_EQ(DrawnTextAt(log, "22", 530, 135).FontHeight, Large);
+  // In the question the exponent is large, 5 higher, and moves x.
+  TExpectedRow question(20);
+  question.Move("How many ", 140, Large).Move("grams ", 140, Large).Move("are there in ", 140, Large);
+  question.Move("3 x 10", 140, Large).Move("22", 135, Large).Move(" atoms ", 140, Large);
+  EXPECT_TRUE(HasRun(TextsAt(log), question.Texts));
   // In the chart the exponent is small and 7 higher.
-  EXPECT_TRUE(HasRun(TextsAt(log), {{"3 x 10", 445, 105}, {"22", 535, 98}}));
-  EXPECT_EQ(DrawnTextAt(log, "22", 535, 98).FontHeight, Small);
+  const int column = ChartColumn(KindParticles);
+  EXPECT_TRUE(
+      HasRun(TextsAt(log), {{"3 x 10", column, 105, Large}, {"22", column + Width("3 x 10", Large), 98, Small}}));
 }
 
 TEST_F(PracticeChartTest, EmptyEntriesStayBlank) {

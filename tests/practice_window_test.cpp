@@ -113,10 +113,12 @@ TEST_F(PracticeTest, AFoundWeightDoesNotComeBackAfterAModeChange) {
 }
 
 TEST_F(PracticeTest, PaintShowsOnlyThePromptWithoutASubstance) {
-  EXPECT_EQ(TextsAt(PaintLog()), (std::vector<TTextAt>{{"Press F2 to start a new substance.", 200, 5}}));
+  // In the surface's own font.
+  const std::vector<TTextAt> prompt{{"Press F2 to start a new substance.", 200, 5, TRecordingDC::DefaultFontHeight}};
+  EXPECT_EQ(TextsAt(PaintLog()), prompt);
   Choose(Sulfur);
   ClearForModeChange(window);
-  EXPECT_EQ(TextsAt(PaintLog()), (std::vector<TTextAt>{{"Press F2 to start a new substance.", 200, 5}}));
+  EXPECT_EQ(TextsAt(PaintLog()), prompt);
 }
 
 }  // namespace

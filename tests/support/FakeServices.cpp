@@ -76,13 +76,13 @@ std::unique_ptr<TDC> TFakeServices::OpenWindowSurface(TWindow& window) {
   auto log = std::make_shared<TDrawLog>();
   WindowSurfaces.push_back(log);
   SurfaceWindows.push_back(&window);
-  return std::make_unique<TRecordingDC>(log, Screen.cx, Screen.cy);
+  return std::make_unique<TRecordingDC>(log, Screen.cx, Screen.cy, SurfaceMetrics);
 }
 
 std::unique_ptr<TDC> TFakeServices::OpenScreenSurface() {
   auto log = std::make_shared<TDrawLog>();
   ScreenSurfaces.push_back(log);
-  return std::make_unique<TRecordingDC>(log, Screen.cx, Screen.cy);
+  return std::make_unique<TRecordingDC>(log, Screen.cx, Screen.cy, SurfaceMetrics);
 }
 
 void TFakeServices::RepaintScreen(const TRect& rect) { ScreenRepaints.push_back(rect); }

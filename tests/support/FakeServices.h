@@ -85,6 +85,8 @@ class TFakeServices : public TServices {
   std::vector<unsigned> Beeps;
   std::vector<THelpCall> HelpCalls;
 
+  // How the surfaces opened measure text.
+  TTextMetrics SurfaceMetrics = TTextMetrics::Proportional;
   // One log per window surface opened, in order, with the window it was for.
   std::vector<std::shared_ptr<TDrawLog>> WindowSurfaces;
   std::vector<TWindow*> SurfaceWindows;

@@ -2,8 +2,15 @@
 
 #include <cstring>
 
-TRecordingDC::TRecordingDC(std::shared_ptr<TDrawLog> log, int screenWidth, int screenHeight)
-    : Ops(std::move(log)), ScreenWidth(screenWidth), ScreenHeight(screenHeight) {}
+#include "tests/support/TextAdvances.h"
+
+TRecordingDC::TRecordingDC(std::shared_ptr<TDrawLog> log, int screenWidth, int screenHeight, TTextMetrics metrics)
+    : Ops(std::move(log)), Metrics(metrics), ScreenWidth(screenWidth), ScreenHeight(screenHeight) {}
+
+int TRecordingDC::WidthOf(const std::string& text, int fontHeight, TTextMetrics metrics) {
+  if (metrics == TTextMetrics::FixedWidth) return static_cast<int>(text.size()) * (fontHeight / 2);
+  return ProportionalWidth(text, fontHeight);
+}
 
 void TRecordingDC::SelectObject(const TFont& font) {
   FontHeight = font.Height();
@@ -53,6 +60,8 @@ void TRecordingDC::TextOut(int x, int y, const char* text, int len) {
   op.X = x;
   op.Y = y;
   op.Text = len < 0 ? std::string(text) : std::string(text, static_cast<size_t>(len));
+  op.X2 = x + WidthOf(op.Text, FontHeight, Metrics);
+  op.Y2 = y + FontHeight;
   op.FontHeight = FontHeight;
   op.Color = CurrentTextColor;
   op.BackgroundMode = CurrentBkMode;
@@ -61,7 +70,7 @@ void TRecordingDC::TextOut(int x, int y, const char* text, int len) {
 
 TSize TRecordingDC::GetTextExtent(const char* text, int len) {
   size_t n = len < 0 ? std::strlen(text) : static_cast<size_t>(len);
-  return TSize{static_cast<int>(n) * (FontHeight / 2), FontHeight};
+  return TSize{WidthOf(std::string(text, n), FontHeight, Metrics), FontHeight};
 }
 
 void TRecordingDC::MoveTo(int x, int y) {

@@ -12,8 +12,8 @@ struct TDrawOp {
   TKind Kind = TextOp;
   int X = 0;  // text, move, line end, rectangle left, blit x
   int Y = 0;
-  int X2 = 0;  // line start; rectangle right; blit width
-  int Y2 = 0;  // line start; rectangle bottom; blit height
+  int X2 = 0;        // text cell right; line start; rectangle right; blit width
+  int Y2 = 0;        // text cell bottom; line start; rectangle bottom; blit height
   std::string Text;  // text drawn, bitmap blitted or font face selected
   int FontHeight = 0;
   TColor Color{0, 0, 0};  // text colour of a text, colour of a pen
@@ -23,16 +23,24 @@ struct TDrawOp {
 
 using TDrawLog = std::vector<TDrawOp>;
 
-// A surface that draws nothing and logs every call. Text is measured with
-// fixed metrics: every character is half the font's height wide, and the
-// cell is the font's height high. A fresh surface has the default font of
-// height DefaultFontHeight.
+// How a recording surface measures text. The cell is the font's height high
+// either way.
+enum class TTextMetrics {
+  // As the screen does: the advances of the face the program's fonts are
+  // matched to (TextAdvances.h), so a width taken from the wrong text shows.
+  Proportional,
+  // Every character half the font's height wide: easy sums by hand.
+  FixedWidth,
+};
+
+// A surface that draws nothing and logs every call. A fresh surface has the
+// system font of height DefaultFontHeight.
 class TRecordingDC : public TDC {
  public:
   static constexpr int DefaultFontHeight = 16;
 
   explicit TRecordingDC(std::shared_ptr<TDrawLog> log = std::make_shared<TDrawLog>(), int screenWidth = 1024,
-                        int screenHeight = 768);
+                        int screenHeight = 768, TTextMetrics metrics = TTextMetrics::Proportional);
 
   void SelectObject(const TFont& font) override;
   void SelectObject(const TPen& pen) override;
@@ -52,13 +60,12 @@ class TRecordingDC : public TDC {
   const TDrawLog& Log() const { return *Ops; }
   std::shared_ptr<TDrawLog> SharedLog() const { return Ops; }
 
-  // The width these metrics give a text in a font of the given height.
-  static int WidthOf(const std::string& text, int fontHeight) {
-    return static_cast<int>(text.size()) * (fontHeight / 2);
-  }
+  // The width a text has in a font of the given height.
+  static int WidthOf(const std::string& text, int fontHeight, TTextMetrics metrics = TTextMetrics::Proportional);
 
  private:
   std::shared_ptr<TDrawLog> Ops;
+  TTextMetrics Metrics;
   int FontHeight = DefaultFontHeight;
   std::string FontFace = "System";
   TColor CurrentTextColor{0, 0, 0};
