@@ -204,7 +204,9 @@ TEST_F(QtDCTest, FocusRectDrawnTwiceLeavesWhatWasBelow) {
     if (clipped) Dc.ClipTo(QRegion(0, 0, 60, 200));
     Dc.DrawFocusRect(TRect{30, 20, 110, 70});
     EXPECT_NE(Image, before);
-    if (clipped) EXPECT_EQ(Image.copy(60, 0, 240, 200), before.copy(60, 0, 240, 200));
+    if (clipped) {
+      EXPECT_EQ(Image.copy(60, 0, 240, 200), before.copy(60, 0, 240, 200));
+    }
     Dc.DrawFocusRect(TRect{30, 20, 110, 70});
     EXPECT_EQ(Image, before);
   }
