@@ -89,6 +89,8 @@ void TStoikonWindow::CmNewSubstance() {
   if (client == BlankWindow || client == otherWindow) {
     client->ShowWindow(SW_HIDE);
     SetClientWindow(modeWindow);
+    // The client takes the keys, so Manual mode can be worked without a mouse.
+    modeWindow->SetFocus();
   }
   modeWindow->Invalidate(true);
 }

@@ -53,10 +53,10 @@ void TApplication::SetAccelerators(std::vector<TAccelerator> table) { Accelerato
 
 unsigned TApplication::TranslateAccelerator(const TAccelerator& key) const {
   for (const TAccelerator& entry : Accelerators) {
-    if (entry.Kind != key.Kind || entry.Key != key.Key || entry.Alt != key.Alt) continue;
-    // A character already says whether Shift or Control was down.
-    if (entry.Kind == TAccelerator::VirtualKey && (entry.Control != key.Control || entry.Shift != key.Shift))
+    if (entry.Kind != key.Kind || entry.Key != key.Key || entry.Alt != key.Alt || entry.Control != key.Control)
       continue;
+    // A character already says whether Shift was down.
+    if (entry.Kind == TAccelerator::VirtualKey && entry.Shift != key.Shift) continue;
     return entry.Command;
   }
   return 0;

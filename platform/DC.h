@@ -46,6 +46,10 @@ class TDC {
   virtual void LineTo(int x, int y) = 0;
   // Outlined with the pen and filled with the brush; right and bottom exclusive.
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  // A dotted frame along the inside of rect, drawn by inverting what is
+  // there: drawing it again on the same place takes it off and leaves what
+  // was below as it was.
+  virtual void DrawFocusRect(const TRect& rect) = 0;
 
   // Copies from the bitmap selected into src.
   virtual void BitBlt(int x, int y, int width, int height, const TMemoryDC& src, int srcX, int srcY,
@@ -89,6 +93,7 @@ class TForwardingDC : public TDC {
   void MoveTo(int x, int y) override { Inner->MoveTo(x, y); }
   void LineTo(int x, int y) override { Inner->LineTo(x, y); }
   void Rectangle(int left, int top, int right, int bottom) override { Inner->Rectangle(left, top, right, bottom); }
+  void DrawFocusRect(const TRect& rect) override { Inner->DrawFocusRect(rect); }
   void BitBlt(int x, int y, int width, int height, const TMemoryDC& src, int srcX, int srcY,
               uint32_t rop = SRCCOPY) override {
     Inner->BitBlt(x, y, width, height, src, srcX, srcY, rop);

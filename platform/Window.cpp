@@ -50,6 +50,8 @@ bool TWindow::CanClose() {
 
 void TWindow::EvLButtonUp(unsigned, const TPoint&) {}
 
+void TWindow::EvKeyDown(unsigned, unsigned) {}
+
 void TWindow::Invalidate(bool erase) {
   InvalidPending = true;
   ErasePending = ErasePending || erase;

@@ -15,8 +15,21 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
 
-// Modifier keys passed with mouse messages.
+// Modifier keys passed with mouse and key messages.
 inline constexpr unsigned MK_LBUTTON = 0x0001;
+inline constexpr unsigned MK_SHIFT = 0x0004;
+inline constexpr unsigned MK_CONTROL = 0x0008;
+
+// Key codes of key messages, as the old API numbers them.
+inline constexpr unsigned VK_TAB = 0x09;
+inline constexpr unsigned VK_RETURN = 0x0D;
+inline constexpr unsigned VK_SPACE = 0x20;
+inline constexpr unsigned VK_END = 0x23;
+inline constexpr unsigned VK_HOME = 0x24;
+inline constexpr unsigned VK_LEFT = 0x25;
+inline constexpr unsigned VK_UP = 0x26;
+inline constexpr unsigned VK_RIGHT = 0x27;
+inline constexpr unsigned VK_DOWN = 0x28;
 
 class TWindowPeer;
 
@@ -48,6 +61,14 @@ class TWindow : public TCommandTarget {
   // Asked before the window closes.
   virtual bool CanClose();
   virtual void EvLButtonUp(unsigned modKeys, const TPoint& point);
+  // A key pressed while the window has the keyboard focus; modKeys holds
+  // MK_SHIFT and MK_CONTROL.
+  virtual void EvKeyDown(unsigned key, unsigned modKeys);
+
+  // Asks for the keyboard focus. The peer gives it whenever the count of
+  // requests has grown since it last looked.
+  void SetFocus() { ++FocusRequests; }
+  unsigned GetFocusRequests() const { return FocusRequests; }
 
   // Asks for a repaint of the whole client area; with erase the area is
   // first filled with the window's background colour.
@@ -89,5 +110,6 @@ class TWindow : public TCommandTarget {
   bool InvalidPending = false;
   bool ErasePending = false;
   bool Visible = false;
+  unsigned FocusRequests = 0;
   TColor Background = TColor::White;
 };

@@ -32,9 +32,8 @@ bool DrawKind(TPracticeWindow& window, bool known, TQuantityKind& kind) {
 
 bool ReportIfComplete(TPracticeWindow& window) {
   if (!IsChartComplete(window)) return false;
-  Services().MessageBox(&window,
-                        "You have completed the chart.  Press F2 for another substance or Exit the Program(Alt-x)",
-                        "Information", MB_ICONINFORMATION);
+  window.MessageBox("You have completed the chart.  Press F2 for another substance or Exit the Program(Alt-x)",
+                    "Information", MB_ICONINFORMATION);
   window.Invalidate(true);
   return true;
 }
@@ -102,7 +101,9 @@ void TPracticeWindow::ChooseGiven() {
   Calculate();
 }
 
+// Every question and the finished chart come through here.
 void TPracticeWindow::Calculate() {
+  DropFocus();
   if (ReportIfComplete(*this)) return;
   if (!HaveGiven) return;
   SetupX = 5;
@@ -131,8 +132,8 @@ void PickFactor(TPracticeWindow& window, const TPoint& point) {
 
   if (factor != window.Route[window.Step]) {
     Services().MessageBeep(MB_ICONEXCLAMATION);
-    Services().MessageBox(&window, "This is not the correct conversion factor.  The units will not work out!!!",
-                          "Warning!!!", MB_ICONSTOP);
+    window.MessageBox("This is not the correct conversion factor.  The units will not work out!!!", "Warning!!!",
+                      MB_ICONSTOP);
     return;
   }
 
@@ -144,8 +145,7 @@ void PickFactor(TPracticeWindow& window, const TPoint& point) {
 
   if (FactorInfo(factor).IntoMoles) window.Moles = window.CurrentMoles;
   window.DrawAnswer(factor, dc);
-  Services().MessageBox(&window, "You did it!!!  Be sure to copy this setup onto your paper.", "Hooray!!!",
-                        MB_ICONEXCLAMATION);
+  window.MessageBox("You did it!!!  Be sure to copy this setup onto your paper.", "Hooray!!!", MB_ICONEXCLAMATION);
   window.QuestionActive = false;
   window.Calculate();
 }

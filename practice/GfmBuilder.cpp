@@ -20,12 +20,12 @@ void ClickTile(TPracticeWindow& window, const TPoint& point) {
   // Any weight in the same whole-number step as the substance's is right.
   double target = std::ceil(substance.ComparisonValue);
   if (std::ceil(window.CurrentWeight) == target) {
-    Services().MessageBox(&window, "You have the correct gram formula mass!!", "Goody for you!!", MB_ICONINFORMATION);
+    window.MessageBox("You have the correct gram formula mass!!", "Goody for you!!", MB_ICONINFORMATION);
     window.CalcPending = true;
     window.ChooseGiven();
   }
   if (std::ceil(window.CurrentWeight) > target) {
-    Services().MessageBox(&window, "You exceeded the correct gram formula mass!! Try again.", "Boo!!", MB_ICONSTOP);
+    window.MessageBox("You exceeded the correct gram formula mass!! Try again.", "Boo!!", MB_ICONSTOP);
     window.CurrentWeight = 0;
     for (int& clicks : window.TileClicks) clicks = 0;
     window.Invalidate(true);

@@ -13,6 +13,11 @@ constexpr double AtomicMasses[] = {
     40.08,  // Ca
 };
 
+constexpr TElementFace ElementFaces[] = {
+    {"H", "hydrogen", "1.008"}, {"C", "carbon", "12.01"},  {"N", "nitrogen", "14.01"}, {"O", "oxygen", "16.00"},
+    {"Na", "sodium", "22.99"},  {"S", "sulfur", "32.06"},  {"Cl", "chlorine", "35.45"}, {"Ca", "calcium", "40.08"},
+};
+
 constexpr const char* Molecules = " molecules ";
 constexpr const char* Units = " frm unt ";
 constexpr const char* MoleculesHeading = "Molecules:          ";
@@ -31,5 +36,7 @@ constexpr TPracticeSubstance Catalog[PracticeSubstanceCount] = {
 }  // namespace
 
 double AtomicMass(TPracticeElement element) { return AtomicMasses[element]; }
+
+const TElementFace& ElementFace(TPracticeElement element) { return ElementFaces[element]; }
 
 const TPracticeSubstance& PracticeSubstance(unsigned index) { return Catalog[index]; }

@@ -8,6 +8,15 @@ enum TPracticeElement : int { ElementH, ElementC, ElementN, ElementO, ElementNa,
 // The atomic mass printed on the element's tile, added per click.
 double AtomicMass(TPracticeElement element);
 
+// What the element's tile shows, as words: its symbol, its English name and
+// the atomic mass as printed on the tile.
+struct TElementFace {
+  const char* Symbol;
+  const char* Name;
+  const char* MassText;
+};
+const TElementFace& ElementFace(TPracticeElement element);
+
 inline constexpr int MaxTiles = 4;
 
 struct TPracticeSubstance {

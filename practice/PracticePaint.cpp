@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/NumberDisplay.h"
 #include "calc/Quantities.h"
@@ -7,6 +9,7 @@
 #include "platform/DC.h"
 #include "practice/Factors.h"
 #include "practice/PracticeCatalog.h"
+#include "practice/PracticeItems.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeText.h"
 #include "practice/PracticeWindow.h"
@@ -149,7 +152,15 @@ void TPracticeWindow::DrawParticleUnit(int& x, int y, TDC& dc) {
   DrawAndAdvance(dc, x, y, PracticeSubstance(SubstanceIndex).ParticleUnit);
 }
 
-void TPracticeWindow::Paint(TDC& dc, bool, TRect&) {
+void TPracticeWindow::Paint(TDC& dc, bool erase, TRect&) {
+  FocusFrame.BeforePaint(dc, erase);
+  DrawScreen(dc);
+  std::vector<TPracticeItem> items = PracticeItems(*this);
+  int focused = FocusedItem();
+  FocusFrame.AfterPaint(dc, focused >= 0 ? std::optional<TRect>(items[focused].Box) : std::nullopt);
+}
+
+void TPracticeWindow::DrawScreen(TDC& dc) {
   if (!HaveSubstance) {
     DrawStartPrompt(dc);
     return;

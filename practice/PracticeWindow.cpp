@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "dialogs/CompoundDialog.h"
+#include "platform/Services.h"
 #include "practice/FactorExercise.h"
 #include "practice/GfmBuilder.h"
 #include "practice/PracticeCatalog.h"
+#include "practice/PracticeItems.h"
 
 TPracticeWindow::TPracticeWindow(TWindow* parent) : TDrawWindow(parent) {}
 
@@ -22,8 +24,11 @@ bool TPracticeWindow::NewSubstance() {
   // The choice opens on the substance worked last, so repeating it takes one OK.
   IndexToChecks(checks, &SubstanceIndex);
   TCompoundDialog dialog(this, "MANUAL", checks);
-  if (dialog.Execute() == IDCANCEL) return false;
+  bool chosen = dialog.Execute() != IDCANCEL;
+  SetFocus();
+  if (!chosen) return false;
   ChecksToIndex(checks, &SubstanceIndex);
+  DropFocus();
 
   const TPracticeSubstance& substance = PracticeSubstance(SubstanceIndex);
   std::memset(Formula, 0, sizeof Formula);
@@ -58,4 +63,33 @@ void TPracticeWindow::EvLButtonUp(unsigned, const TPoint& point) {
     PickFactor(*this, point);
   else
     ClickTile(*this, point);
+}
+
+void TPracticeWindow::EvKeyDown(unsigned key, unsigned modKeys) {
+  std::vector<TPracticeItem> items = PracticeItems(*this);
+  int focused = FocusedItem();
+  if (key == VK_SPACE || key == VK_RETURN) {
+    if (modKeys == 0 && focused >= 0) EvLButtonUp(0, CentreOf(items[focused].Box));
+    return;
+  }
+  std::optional<int> target = FocusTarget(key, modKeys, focused, BoxesOf(items));
+  if (!target) return;
+  FocusIndex = *target;
+  FocusFrame.MoveTo(*this, items[FocusIndex].Box);
+}
+
+int TPracticeWindow::FocusedItem() const {
+  // A mode command leaves a screen without items behind the focus.
+  return FocusIndex < static_cast<int>(PracticeItems(*this).size()) ? FocusIndex : -1;
+}
+
+int TPracticeWindow::MessageBox(const char* text, const char* caption, unsigned type) {
+  int answer = Services().MessageBox(this, text, caption, type);
+  SetFocus();
+  return answer;
+}
+
+void TPracticeWindow::DropFocus() {
+  FocusIndex = -1;
+  FocusFrame.MoveTo(*this, std::nullopt);
 }

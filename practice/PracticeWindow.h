@@ -4,11 +4,13 @@
 
 #include "calc/DrawWindow.h"
 #include "practice/FactorCode.h"
+#include "practice/KeyboardFocus.h"
 
 // The Manual-mode window. The student first builds the gram formula mass by
 // clicking element tiles, then answers questions about the substance by
 // clicking conversion factors in the order that makes the units cancel.
-// It answers left-button clicks only: none of the Auto-mode commands.
+// It answers left-button clicks, and keys that do the same (KeyboardFocus.h):
+// none of the Auto-mode commands.
 class TPracticeWindow : public TDrawWindow {
  public:
   explicit TPracticeWindow(TWindow* parent);
@@ -26,6 +28,13 @@ class TPracticeWindow : public TDrawWindow {
 
   // The tile click while the gram formula mass is sought, the factor pick after.
   void EvLButtonUp(unsigned modKeys, const TPoint& point) override;
+  // Moves the keyboard focus among the items of the screen (PracticeItems.h);
+  // Space and Return click the focused one.
+  void EvKeyDown(unsigned key, unsigned modKeys) override;
+  // The item with the keyboard focus, in the order of PracticeItems, or -1.
+  int FocusedItem() const;
+  // A message box owned by this window, which takes the keyboard back after it.
+  int MessageBox(const char* text, const char* caption, unsigned type);
   // Gives the first quantity of the chart at random.
   void ChooseGiven();
 
@@ -48,4 +57,13 @@ class TPracticeWindow : public TDrawWindow {
   float CurrentWeight = 0;
   bool QuestionActive = false;
   bool HaveGiven = false;
+  // Given by keys only; -1 for none.
+  int FocusIndex = -1;
+  TFocusFrame FocusFrame;
+
+ private:
+  // Everything Paint draws but the focus frame.
+  void DrawScreen(TDC& dc);
+  // A new screen: its items have no focus yet.
+  void DropFocus();
 };

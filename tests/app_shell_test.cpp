@@ -67,8 +67,10 @@ TEST_F(ShellTest, StartsInManualModeWithTheBlankPromptAndNothingEnabled) {
   EXPECT_EQ(random.Popup, nullptr);
   EXPECT_TRUE(random.Grayed);
   EXPECT_EQ(menu->Items()[0].Text, "&Calculation");
-  EXPECT_EQ(menu->Items()[0].Popup->Items()[0].Text, "&New...F2");
-  EXPECT_EQ(menu->Items()[0].Popup->Items()[2].Text, "E&xit...Alt-X");
+  std::vector<std::string> calculation;
+  for (const TMenu::TItem& item : menu->Items()[0].Popup->Items()) calculation.push_back(item.Separator ? "-" : item.Text);
+  EXPECT_EQ(calculation, (std::vector<std::string>{"&New...F2", "New &Mass", "New M&oles", "New Mo&lecules",
+                                                   "New &Vol.", "&Calculate", "-", "E&xit...Alt-X"}));
 
   for (TButtonGadget* button : Buttons()) EXPECT_FALSE(button->GetEnabled()) << button->GetGlyphId();
   EXPECT_EQ(Frame->GetClientWindow(), Frame->BlankWindow);
@@ -202,6 +204,55 @@ TEST_F(ShellTest, ButtonsFollowTheCalculationWindowOnly) {
 
   NewSubstance(TDialogAnswer::Check(503));  // water is not a gas
   EXPECT_FALSE(Enabled(CM_NEWVOLUME));
+}
+
+// The Calculation popup carries the control bar's commands, and one enabler
+// decides both an item and its button.
+TEST_F(ShellTest, CalculationItemsGrayExactlyWithTheirButtons) {
+  const TMenu& calculation = *Frame->GetMenu()->Items()[0].Popup;
+  std::vector<TButtonGadget*> buttons = Buttons();
+  for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(calculation.Items()[i + 1].Id, buttons[i]->GetCommandId());
+
+  std::vector<std::string> seen(buttons.size());  // 'e' enabled, 'g' grayed, in order seen
+  auto agree = [&](const char* when) {
+    Frame->IdleAction();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      unsigned id = buttons[i]->GetCommandId();
+      bool grayed = Frame->GetMenu()->GetMenuState(id) & MF_GRAYED;
+      EXPECT_EQ(!grayed, buttons[i]->GetEnabled()) << when << ", command " << id;
+      EXPECT_EQ(!grayed, Frame->RouteCommandEnable(id)) << when << ", command " << id;
+      seen[i] += grayed ? 'g' : 'e';
+    }
+  };
+  agree("at start");
+  NewSubstance(TDialogAnswer::Check(501));
+  agree("in Manual mode");
+  EXPECT_TRUE(Frame->RouteCommand(CM_AUTO));
+  agree("after the mode command");
+  NewSubstance(TDialogAnswer::Check(501));  // H2, a gas
+  agree("with a gas");
+  NewSubstance(TDialogAnswer::Check(503));  // water
+  agree("with a solid");
+  Fake.DialogAnswers.push_back(TDialogAnswer::Type("18"));
+  EXPECT_TRUE(Frame->RouteCommand(CM_NEWMASS));  // as the item sends it
+  EXPECT_EQ(Frame->DrawWindow->Mass, 18);
+  agree("with a value given");
+  EXPECT_TRUE(Frame->RouteCommand(CM_MANUAL));
+  agree("back in Manual mode");
+  EXPECT_EQ(seen, (std::vector<std::string>{"gggeegg", "gggeegg", "gggeegg", "gggeggg", "gggggeg"}));
+}
+
+TEST_F(ShellTest, TheWindowNewShowsTakesTheKeyboard) {
+  TPracticeWindow& manual = *Frame->PracticeWindow;
+  NewSubstance(TDialogAnswer::Check(502));
+  // One request as the choice closes, one as the window becomes the client.
+  EXPECT_EQ(manual.GetFocusRequests(), 2u);
+  NewSubstance(TDialogAnswer::Check(502));
+  EXPECT_EQ(manual.GetFocusRequests(), 3u);
+  Frame->CmAuto();
+  NewSubstance(TDialogAnswer::Check(502));
+  EXPECT_EQ(Frame->DrawWindow->GetFocusRequests(), 1u);
+  EXPECT_EQ(manual.GetFocusRequests(), 3u);
 }
 
 TEST_F(ShellTest, HelpIsToldToQuitAtCloseOnlyForFilesOpened) {

@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TTranslateCase{"AltX", Key(TAccelerator::Character, 'x', true), CM_EXIT},
                     TTranslateCase{"X", Key(TAccelerator::Character, 'x'), 0},
                     TTranslateCase{"AltShiftX", Key(TAccelerator::Character, 'X', true, false, true), 0},
-                    TTranslateCase{"AltXAsVirtualKey", Key(TAccelerator::VirtualKey, 'X', true), 0}),
+                    TTranslateCase{"AltXAsVirtualKey", Key(TAccelerator::VirtualKey, 'X', true), 0},
+                    TTranslateCase{"CtrlAltX", Key(TAccelerator::Character, 'x', true, true), 0},
+                    TTranslateCase{"CtrlX", Key(TAccelerator::Character, 'x', false, true), 0},
+                    TTranslateCase{"CtrlAltShiftX", Key(TAccelerator::Character, 'X', true, true, true), 0},
+                    TTranslateCase{"CtrlF2", Key(TAccelerator::VirtualKey, VK_F2, false, true), 0},
+                    TTranslateCase{"CtrlAltF2", Key(TAccelerator::VirtualKey, VK_F2, true, true), 0}),
     [](const testing::TestParamInfo<TTranslateCase>& info) { return info.param.Name; });
 
 struct TKeyEventCase {
@@ -78,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TKeyEventCase{"AltXWithText", Qt::Key_X, Qt::AltModifier, "x", CM_EXIT},
                     TKeyEventCase{"AltXWithoutText", Qt::Key_X, Qt::AltModifier, "", CM_EXIT},
                     TKeyEventCase{"AltShiftX", Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X", 0},
+                    TKeyEventCase{"CtrlAltX", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "", 0},
+                    TKeyEventCase{"CtrlAltXWithControlText", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier,
+                                  QString(QChar(0x18)), 0},
                     TKeyEventCase{"F3", Qt::Key_F3, Qt::NoModifier, "", 0}),
     [](const testing::TestParamInfo<TKeyEventCase>& info) { return info.param.Name; });
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegion>
 
 #include "platform/Bitmap.h"
 #include "platform/qt/BitmapImage.h"
@@ -172,6 +173,51 @@ TEST_F(QtDCTest, BitBltCopiesTheBitmapWholeAndUnchanged) {
   EXPECT_EQ(differing, 0);
   EXPECT_EQ(At(6, 9), Paper);
   EXPECT_EQ(At(7 + tile.Width(), 9 + tile.Height() - 1), Paper);
+}
+
+// Whether (x, y) is on the one-pixel frame along the inside of the rectangle.
+bool OnFrame(int x, int y, int left, int top, int right, int bottom) {
+  bool inside = x >= left && x < right && y >= top && y < bottom;
+  return inside && (x == left || x == right - 1 || y == top || y == bottom - 1);
+}
+
+TEST_F(QtDCTest, FocusRectInvertsEveryOtherPixelOfItsFrame) {
+  Dc.DrawFocusRect(TRect{20, 30, 60, 50});
+  const QRgb inverted = Paper ^ 0x00FFFFFF;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      bool dot = OnFrame(x, y, 20, 30, 60, 50) && (x - 20 + y - 30) % 2 == 0;
+      ASSERT_EQ(At(x, y), dot ? inverted : Paper) << x << ", " << y;
+    }
+  }
+}
+
+// Drawn twice on the same place it is gone, whatever was below, ink and
+// all; the clip keeps it to its region both times.
+TEST_F(QtDCTest, FocusRectDrawnTwiceLeavesWhatWasBelow) {
+  Dc.SelectObject(TFont("HELVE", 30));
+  Dc.TextOut(25, 25, "mol");
+  Dc.SelectObject(TPen(TColor::Black, 3));
+  Dc.Rectangle(40, 40, 120, 90);
+  const QImage before = Image.copy();
+  for (bool clipped : {false, true}) {
+    if (clipped) Dc.ClipTo(QRegion(0, 0, 60, 200));
+    Dc.DrawFocusRect(TRect{30, 20, 110, 70});
+    EXPECT_NE(Image, before);
+    if (clipped) {
+      EXPECT_EQ(Image.copy(60, 0, 240, 200), before.copy(60, 0, 240, 200));
+    }
+    Dc.DrawFocusRect(TRect{30, 20, 110, 70});
+    EXPECT_EQ(Image, before);
+  }
+}
+
+TEST_F(QtDCTest, EmptyFocusRectDrawsNothing) {
+  Dc.DrawFocusRect(TRect{50, 50, 50, 80});
+  Dc.DrawFocusRect(TRect{50, 50, 40, 80});
+  QImage paper(Image.size(), Image.format());
+  paper.fill(Paper);
+  EXPECT_EQ(Image, paper);
 }
 
 TEST_F(QtDCTest, DeviceCapsGiveTheDeviceSize) {

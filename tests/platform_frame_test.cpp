@@ -140,7 +140,8 @@ TEST_F(FramePeerTest, MenuBarShowsTheItemsAsStored) {
   std::vector<QString> calculation;
   for (QAction* action : Popup("&Calculation")->actions())
     calculation.push_back(action->isSeparator() ? QString("-") : action->text());
-  EXPECT_EQ(calculation, (std::vector<QString>{"&New...F2", "-", "E&xit...Alt-X"}));
+  EXPECT_EQ(calculation, (std::vector<QString>{"&New...F2", "New &Mass", "New M&oles", "New Mo&lecules", "New &Vol.",
+                                               "&Calculate", "-", "E&xit...Alt-X"}));
   EXPECT_EQ(BarItem("&Random Value")->menu(), nullptr);  // a command, not a popup
   EXPECT_EQ(Main->windowTitle(), "Test frame");
 }

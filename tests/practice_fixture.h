@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "calc/QuantityKind.h"
+#include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
 #include "tests/chart_layout.h"
 #include "tests/support/ExpectedRow.h"
@@ -54,6 +57,40 @@ inline testing::AssertionResult HasRun(const std::vector<TTextAt>& texts, const 
   return failure;
 }
 
+// What a mode command does to this window.
+inline void ClearForModeChange(TPracticeWindow& window) {
+  window.HaveSubstance = false;
+  window.IsGas = false;
+  window.CalcPending = false;
+}
+
+// The focus frames (left, top, right, bottom) inverted an odd number of
+// times in log: those it leaves on its surface.
+inline std::vector<std::array<int, 4>> FramesLeftOn(const TDrawLog& log) {
+  std::vector<std::array<int, 4>> frames;
+  for (const TDrawOp& op : OpsOf(log, TDrawOp::FocusRectOp)) {
+    std::array<int, 4> frame{op.X, op.Y, op.X2, op.Y2};
+    auto found = std::find(frames.begin(), frames.end(), frame);
+    if (found == frames.end())
+      frames.push_back(frame);
+    else
+      frames.erase(found);
+  }
+  return frames;
+}
+
+// The frame 3 px outside box.
+inline std::array<int, 4> FrameAround(const TRect& box) {
+  return {box.left - 3, box.top - 3, box.right + 3, box.bottom + 3};
+}
+
+// Presses Tab until item has the keyboard focus; false when it never gets it.
+inline bool TabTo(TPracticeWindow& window, int item) {
+  for (int presses = 0; presses <= FactorBoxCount && window.FocusedItem() != item; ++presses)
+    window.EvKeyDown(VK_TAB, 0);
+  return window.FocusedItem() == item;
+}
+
 // A point well inside each factor box, by factor code.
 inline const TPoint FactorPoints[] = {
     {60, 200},   // MolesToGrams, top left
@@ -75,6 +112,7 @@ class PracticeTest : public testing::Test {
   }
 
   void Click(int x, int y) { window.EvLButtonUp(0, TPoint{x, y}); }
+  void Key(unsigned key, unsigned modKeys = 0) { window.EvKeyDown(key, modKeys); }
   // Position 1 to 4 of the tile row.
   void ClickTile(int position) { Click(180 + 80 * (position - 1) + 32, 72); }
   void ClickFactor(int factor) { Click(FactorPoints[factor].x, FactorPoints[factor].y); }

@@ -87,13 +87,6 @@ TEST_F(PracticeTest, HandlesNoneOfTheAutoModeCommands) {
   }
 }
 
-// What a mode command does to this window.
-void ClearForModeChange(TPracticeWindow& window) {
-  window.HaveSubstance = false;
-  window.IsGas = false;
-  window.CalcPending = false;
-}
-
 TEST_F(PracticeTest, ClicksAreIgnoredWhileThePromptShows) {
   Choose(Sulfur);
   ClearForModeChange(window);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/QtFontMatch.h"
@@ -118,6 +119,30 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
     painter.setBrush(Qt::NoBrush);
     // An aliased outline of QRect(x, y, w, h) covers w + 1 columns.
     painter.drawRect(QRect(path.topLeft(), path.size() - QSize(1, 1)));
+  });
+}
+
+void TQtDC::DrawFocusRect(const TRect& rect) {
+  // Inverting takes an image's raster operations; every surface here draws on one.
+  if (rect.right <= rect.left || rect.bottom <= rect.top || Device.devType() != QInternal::Image) return;
+  QRect area(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+  // Every other pixel of the frame, each one once, so that a second drawing
+  // inverts each of them back.
+  std::vector<QRect> dots;
+  auto dot = [&](int x, int y) {
+    if ((x - area.left() + y - area.top()) % 2 == 0) dots.emplace_back(x, y, 1, 1);
+  };
+  for (int x = area.left(); x <= area.right(); ++x) {
+    dot(x, area.top());
+    if (area.bottom() > area.top()) dot(x, area.bottom());
+  }
+  for (int y = area.top() + 1; y < area.bottom(); ++y) {
+    dot(area.left(), y);
+    if (area.right() > area.left()) dot(area.right(), y);
+  }
+  PaintOn(area, [&](QPainter& painter) {
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    for (const QRect& pixel : dots) painter.fillRect(pixel, Qt::white);
   });
 }
 

@@ -42,6 +42,7 @@ class TQtDC : public TDC {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int left, int top, int right, int bottom) override;
+  void DrawFocusRect(const TRect& rect) override;
   void BitBlt(int x, int y, int width, int height, const TMemoryDC& src, int srcX, int srcY,
               uint32_t rop = SRCCOPY) override;
   int GetDeviceCaps(int index) const override;

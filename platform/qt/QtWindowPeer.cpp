@@ -12,10 +12,8 @@
 
 namespace {
 
-// Key and button states passed with mouse messages, beside MK_LBUTTON.
+// Button states passed with mouse messages, beside those of Window.h.
 constexpr unsigned MK_RBUTTON = 0x0002;
-constexpr unsigned MK_SHIFT = 0x0004;
-constexpr unsigned MK_CONTROL = 0x0008;
 constexpr unsigned MK_MBUTTON = 0x0010;
 
 unsigned ModKeysOf(const QMouseEvent& event) {

@@ -109,6 +109,16 @@ void TRecordingDC::Rectangle(int left, int top, int right, int bottom) {
   Ops->push_back(op);
 }
 
+void TRecordingDC::DrawFocusRect(const TRect& rect) {
+  TDrawOp op;
+  op.Kind = TDrawOp::FocusRectOp;
+  op.X = rect.left;
+  op.Y = rect.top;
+  op.X2 = rect.right;
+  op.Y2 = rect.bottom;
+  Ops->push_back(op);
+}
+
 void TRecordingDC::BitBlt(int x, int y, int width, int height, const TMemoryDC& src, int, int, uint32_t) {
   TDrawOp op;
   op.Kind = TDrawOp::BlitOp;

@@ -8,12 +8,12 @@
 
 // One call on a recording surface, with the state it was made in.
 struct TDrawOp {
-  enum TKind { TextOp, MoveOp, LineOp, RectangleOp, BlitOp, FontOp, PenOp, TextColorOp, BkModeOp };
+  enum TKind { TextOp, MoveOp, LineOp, RectangleOp, BlitOp, FontOp, PenOp, TextColorOp, BkModeOp, FocusRectOp };
   TKind Kind = TextOp;
-  int X = 0;  // text, move, line end, rectangle left, blit x
+  int X = 0;  // text, move, line end, rectangle and focus rectangle left, blit x
   int Y = 0;
-  int X2 = 0;        // text cell right; line start; rectangle right; blit width
-  int Y2 = 0;        // text cell bottom; line start; rectangle bottom; blit height
+  int X2 = 0;        // text cell right; line start; rectangle and focus rectangle right; blit width
+  int Y2 = 0;        // text cell bottom; line start; rectangle and focus rectangle bottom; blit height
   std::string Text;  // text drawn, bitmap blitted or font face selected
   int FontHeight = 0;
   TColor Color{0, 0, 0};  // text colour of a text, colour of a pen
@@ -53,6 +53,7 @@ class TRecordingDC : public TDC {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int left, int top, int right, int bottom) override;
+  void DrawFocusRect(const TRect& rect) override;
   void BitBlt(int x, int y, int width, int height, const TMemoryDC& src, int srcX, int srcY,
               uint32_t rop = SRCCOPY) override;
   int GetDeviceCaps(int index) const override;
