@@ -27,6 +27,9 @@ class TWindowPeer {
   // A surface onto what the window shows now; its drawings stay until the
   // next paint.
   virtual std::unique_ptr<TDC> OpenSurface() = 0;
+  // Gives the window the keyboard focus, now or, for a hidden one, when it
+  // is next shown.
+  virtual void TakeFocus() = 0;
 };
 
 // A frame: the model changed and the screen follows.

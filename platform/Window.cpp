@@ -75,3 +75,8 @@ TRect TWindow::GetClientRect() const {
   if (Peer) return Peer->ClientRect();
   return TRect{0, 0, Attr.W, Attr.H};
 }
+
+void TWindow::SetFocus() {
+  ++FocusRequests;
+  if (Peer) Peer->TakeFocus();
+}

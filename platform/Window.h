@@ -67,7 +67,7 @@ class TWindow : public TCommandTarget {
 
   // Asks for the keyboard focus. The peer gives it whenever the count of
   // requests has grown since it last looked.
-  void SetFocus() { ++FocusRequests; }
+  void SetFocus();
   unsigned GetFocusRequests() const { return FocusRequests; }
 
   // Asks for a repaint of the whole client area; with erase the area is

@@ -54,7 +54,13 @@ class TQtWidgetPeer : public TRole {
     if (OwnWidget) OwnWidget->update();
   }
   void Show(int cmdShow) override {
-    if (OwnWidget) OwnWidget->setVisible(cmdShow != SW_HIDE);
+    if (!OwnWidget) return;
+    OwnWidget->setVisible(cmdShow != SW_HIDE);
+    if (FocusPending && OwnWidget->isVisible()) TakeFocus();
+  }
+  void TakeFocus() override {
+    FocusPending = !OwnWidget || !OwnWidget->isVisible();
+    if (!FocusPending) OwnWidget->setFocus(Qt::OtherFocusReason);
   }
   TRect ClientRect() const override {
     return OwnWidget ? TRect{0, 0, OwnWidget->width(), OwnWidget->height()} : TRect{};
@@ -71,6 +77,7 @@ class TQtWidgetPeer : public TRole {
   QPointer<QWidget> OwnWidget;
   TQtPeerWidgets& Widgets;
   TQtFonts& Fonts;
+  bool FocusPending = false;
 };
 
 // The peers of each window role.

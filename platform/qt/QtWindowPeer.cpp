@@ -1,6 +1,7 @@
 #include "platform/qt/QtWindowPeer.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -26,6 +27,41 @@ unsigned ModKeysOf(const QMouseEvent& event) {
   return keys;
 }
 
+unsigned ModKeysOf(const QKeyEvent& event) {
+  unsigned keys = 0;
+  if (event.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
+  if (event.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
+  return keys;
+}
+
+// The keys a window answers, by their old numbers; 0 for others.
+unsigned VirtualKeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // Shift+Tab
+      return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    default:
+      return 0;
+  }
+}
+
 TRect ToTRect(const QRect& rect) { return TRect{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
 
 // What a window's surfaces report as their device: the screen it is on.
@@ -40,6 +76,8 @@ TQtWindowWidget::TQtWindowWidget(TWindow& window, QWidget* parent, TQtFonts& fon
     : QWidget(parent), Window(window), Fonts(fonts) {
   // Every pixel comes from the image.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Keys reach the window once it is clicked or asks for them.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void TQtWindowWidget::FollowWidgetSize() {
@@ -87,6 +125,16 @@ void TQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   QPoint point = event->position().toPoint();
   Window.EvLButtonUp(ModKeysOf(*event), TPoint{point.x(), point.y()});
+}
+
+void TQtWindowWidget::keyPressEvent(QKeyEvent* event) {
+  // Alt keys belong to the menu bar.
+  unsigned key = VirtualKeyOf(*event);
+  if (!key || event->modifiers() & Qt::AltModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  Window.EvKeyDown(key, ModKeysOf(*event));
 }
 
 namespace {

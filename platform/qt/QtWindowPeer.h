@@ -26,6 +26,9 @@ class TQtWindowWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab are the window's own keys, not a move to the next widget.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   void FollowWidgetSize();
