@@ -37,11 +37,30 @@ void TQtServices::UseThreeDLook() {
   if (!QApplication::setStyle(QStringLiteral("Windows"))) QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
-int TQtServices::MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) {
-  return ShowQtMessageBox(WidgetOf(owner), text, caption, type);
+namespace {
+
+// A modal gives the keyboard back to its owner's window when it closes, as
+// window managers do; without one (and on platforms without any) the
+// program's window would be left inactive.
+void ReactivateOwner(QWidget* owner) {
+  if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
 }
 
-int TQtServices::ExecuteDialog(TDialog& dialog) { return RunQtDialog(dialog, WidgetOf(dialog.GetParent()), FontSet); }
+}  // namespace
+
+int TQtServices::MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) {
+  QWidget* ownerWidget = WidgetOf(owner);
+  int result = ShowQtMessageBox(ownerWidget, text, caption, type);
+  ReactivateOwner(ownerWidget);
+  return result;
+}
+
+int TQtServices::ExecuteDialog(TDialog& dialog) {
+  QWidget* ownerWidget = WidgetOf(dialog.GetParent());
+  int result = RunQtDialog(dialog, ownerWidget, FontSet);
+  ReactivateOwner(ownerWidget);
+  return result;
+}
 
 void TQtServices::MessageBeep(unsigned) { QApplication::beep(); }
 

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MyApp.h"
+#include "app/StoikonWindow.h"
+#include "calc/DrawWindow.h"
+#include "platform/Services.h"
+#include "platform/qt/QtServices.h"
+#include "practice/FactorExercise.h"
+#include "practice/PracticeLayout.h"
+#include "practice/PracticeWindow.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/PeerWidgets.h"
+
+namespace {
+
+// The real frame on the offscreen platform worked with key presses alone,
+// each sent where the keyboard focus is, as a keyboard sends it; dialogs and
+// message boxes are answered with keys too.
+class QtKeyboardOnlyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Frame = new TStoikonWindow(nullptr, "Stoikon");
+    App.SetMainWindow(Frame);
+    Frame->Create();
+    App.SetAccelerators(LoadAccelerators("ACCELERATORS_1"));
+    PeerWidget(Frame)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(PeerWidget(Frame)));
+    Idle();
+  }
+
+  void TearDown() override { InstallServices(Previous); }
+
+  static void Idle() {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  // The keys a modal gets: each answer presses its keys where the modal's
+  // focus is.
+  static TModalScript::TAnswer Keys(std::vector<Qt::Key> keys, QString typed = {}) {
+    return [keys, typed](QWidget& modal) {
+      if (!typed.isEmpty()) QTest::keyClicks(modal.focusWidget(), typed);
+      for (Qt::Key key : keys) TModalScript::PressKey(modal, key);
+    };
+  }
+
+  // Presses key where the focus is. Modals that come up meanwhile get
+  // answers in turn, and any further ones Return, which is OK.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             std::vector<TModalScript::TAnswer> answers = {}) {
+    TModalScript script;
+    for (auto& answer : answers) script.Then(std::move(answer));
+    for (int spare = 0; spare < 3; ++spare) script.Then(Keys({Qt::Key_Return}));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : PeerWidget(Frame);
+    QTest::keyClick(target, key, modifiers);
+    Idle();
+    Titles.insert(Titles.end(), script.Titles.begin(), script.Titles.end());
+    Unexpected += script.Unexpected;
+  }
+
+  // A menu command: Alt and the popup's mnemonic, then the item's.
+  void Menu(Qt::Key popup, Qt::Key item, std::vector<TModalScript::TAnswer> answers = {}) {
+    Press(popup, Qt::AltModifier);
+    QWidget* open = QApplication::activePopupWidget();
+    ASSERT_NE(qobject_cast<QMenu*>(open), nullptr);
+    TModalScript script;
+    for (auto& answer : answers) script.Then(std::move(answer));
+    for (int spare = 0; spare < 3; ++spare) script.Then(Keys({Qt::Key_Return}));
+    QTest::keyClick(open, item);
+    Idle();
+    Titles.insert(Titles.end(), script.Titles.begin(), script.Titles.end());
+    Unexpected += script.Unexpected;
+  }
+
+  int Count(const std::string& title) const { return static_cast<int>(std::count(Titles.begin(), Titles.end(), title)); }
+
+  std::unique_ptr<TServices> QtServices = std::make_unique<TQtServices>();
+  TServices* Previous = InstallServices(QtServices.get());
+  TMyApp App;
+  TStoikonWindow* Frame = nullptr;
+  std::vector<std::string> Titles;
+  int Unexpected = 0;
+};
+
+TEST_F(QtKeyboardOnlyTest, AWholeManualChart) {
+  Press(Qt::Key_F2, Qt::NoModifier, {Keys({Qt::Key_Return})});  // SO2, checked on opening
+  TPracticeWindow& window = *Frame->PracticeWindow;
+  ASSERT_EQ(Frame->GetClientWindow(), &window);
+  EXPECT_EQ(QApplication::focusWidget(), PeerWidget(&window));
+
+  // S once, O twice.
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Space);
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Space);
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(window.QuestionActive);
+  EXPECT_EQ(Count("Goody for you!!"), 1);
+  EXPECT_EQ(QApplication::focusWidget(), PeerWidget(&window));  // back after the message box
+
+  for (int pick = 0; window.QuestionActive && pick < 12; ++pick) {
+    int wanted = 0;
+    while (FactorBoxes[wanted].Factor != window.Route[window.Step]) ++wanted;
+    if (window.FocusedItem() < 0) Press(Qt::Key_Home);
+    while (window.FocusedItem() / 3 != wanted / 3) Press(wanted / 3 ? Qt::Key_Down : Qt::Key_Up);
+    while (window.FocusedItem() % 3 < wanted % 3) Press(Qt::Key_Right);
+    while (window.FocusedItem() % 3 > wanted % 3) Press(Qt::Key_Left);
+    Press(pick % 2 ? Qt::Key_Return : Qt::Key_Space);
+  }
+
+  EXPECT_TRUE(IsChartComplete(window));
+  EXPECT_EQ(Count("Hooray!!!"), 3);
+  EXPECT_EQ(Count("Warning!!!"), 0);
+  EXPECT_EQ(Unexpected, 0);
+}
+
+// The radio button that is checked in a dialog, by id.
+int CheckedRadio(QWidget& modal) {
+  for (QRadioButton* radio : modal.findChildren<QRadioButton*>()) {
+    if (radio->isChecked()) return radio->objectName().toInt();
+  }
+  return 0;
+}
+
+// Moves the check with the arrows to the target unit's button, then OK.
+TModalScript::TAnswer ConvertTo(int id) {
+  return [id](QWidget& modal) {
+    for (int turns = 0; CheckedRadio(modal) != id && turns < 4; ++turns) TModalScript::PressKey(modal, Qt::Key_Down);
+    TModalScript::PressKey(modal, Qt::Key_Return);
+  };
+}
+
+TEST_F(QtKeyboardOnlyTest, AWholeAutoChart) {
+  Menu(Qt::Key_M, Qt::Key_A);  // "&Mode", "&Auto"
+  ASSERT_TRUE(Frame->AutoMode);
+  // H2O, two down from the first.
+  Press(Qt::Key_F2, Qt::NoModifier, {Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})});
+  TDrawWindow& window = *Frame->DrawWindow;
+  ASSERT_EQ(Frame->GetClientWindow(), &window);
+  ASSERT_EQ(window.SubstanceIndex, 2);
+
+  Menu(Qt::Key_C, Qt::Key_M, {Keys({Qt::Key_Return}, "36")});  // "New &Mass"
+  EXPECT_FLOAT_EQ(window.Mass, 36.0f);
+  ASSERT_TRUE(window.CalcPending);
+  Menu(Qt::Key_C, Qt::Key_C, {ConvertTo(512)});  // "&Calculate" to moles
+  EXPECT_NE(window.Moles, 0.0f);
+  Menu(Qt::Key_C, Qt::Key_C, {ConvertTo(513)});  // to molecules
+  EXPECT_NE(window.Particles, 0.0f);
+
+  EXPECT_FALSE(window.CalcPending);  // the chart of a liquid is complete
+  EXPECT_EQ(Unexpected, 0);
+}
+
+}  // namespace
