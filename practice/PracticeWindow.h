@@ -33,6 +33,8 @@ class TPracticeWindow : public TDrawWindow {
   void EvKeyDown(unsigned key, unsigned modKeys) override;
   // The item with the keyboard focus, in the order of PracticeItems, or -1.
   int FocusedItem() const;
+  // The item the focus frame is drawn around on the window now, if any.
+  const std::optional<TRect>& FocusFrameBox() const { return FocusFrame.Around(); }
   // A message box owned by this window, which takes the keyboard back after it.
   int MessageBox(const char* text, const char* caption, unsigned type);
   // Gives the first quantity of the chart at random.

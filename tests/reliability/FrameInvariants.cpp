@@ -16,6 +16,7 @@
 #include "tests/support/PeerWidgets.h"
 #include "platform/qt/QtServices.h"
 #include "practice/PracticeCatalog.h"
+#include "practice/PracticeItems.h"
 #include "practice/PracticeWindow.h"
 #include "tests/reliability/FrameWidgets.h"
 
@@ -81,6 +82,22 @@ std::string SubstanceFault(const TStoikonWindow& frame) {
   return {};
 }
 
+// The keyboard focus is on an item of the screen shown, or on none, and
+// the focus frame, when drawn, is around it.
+std::string FocusFault(const TPracticeWindow& practice) {
+  std::vector<TPracticeItem> items = PracticeItems(practice);
+  int focused = practice.FocusedItem();
+  if (focused < -1 || focused >= static_cast<int>(items.size()))
+    return "the focus is on item " + std::to_string(focused) + " of " + std::to_string(items.size());
+  const std::optional<TRect>& frame = practice.FocusFrameBox();
+  if (!frame) return {};
+  if (focused < 0) return "a focus frame is drawn with no item focused";
+  const TRect& box = items[focused].Box;
+  if (frame->left != box.left || frame->top != box.top || frame->right != box.right || frame->bottom != box.bottom)
+    return "the focus frame is not around the focused item";
+  return {};
+}
+
 bool ChartUnderWay(TDrawWindow& w) {
   bool anyKnown = false;
   for (TQuantityKind kind : AllQuantityKinds) anyKnown = anyKnown || QuantityOf(w, kind) != 0;
@@ -134,6 +151,7 @@ std::string FrameFault(TStoikonWindow& frame) {
     if (std::string fault = QuantityFault(frame, *w); !fault.empty()) return fault;
   }
   if (std::string fault = SubstanceFault(frame); !fault.empty()) return fault;
+  if (std::string fault = FocusFault(*frame.PracticeWindow); !fault.empty()) return fault;
   if (frame.AutoMode && frame.DrawWindow->CalcPending != ChartUnderWay(*frame.DrawWindow))
     return "CalcPending does not say whether a chart is under way: " + Describe(frame, *frame.DrawWindow);
   return EnablingFault(frame);

@@ -22,6 +22,7 @@ enum TMove {
   PressAltX,
   ClickButton,
   ClickClient,
+  PressWindowKey,
   ChooseMenuItem,
   ChooseExit,
   CloseFrame,
@@ -29,7 +30,22 @@ enum TMove {
   CloseHelp,
   MoveCount
 };
-constexpr int MoveWeights[MoveCount] = {60, 2, 400, 480, 56, 1, 1, 5, 2};
+constexpr int MoveWeights[MoveCount] = {60, 2, 400, 330, 150, 56, 1, 1, 5, 2};
+
+// The keys the windows answer, as a keyboard sends them.
+struct TWindowKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+  const char* Name;
+};
+const TWindowKey WindowKeys[] = {
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},      {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},        {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},  {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+};
 
 constexpr unsigned ButtonCommands[] = {CM_NEWMASS, CM_NEWMOLES, CM_NEWMOLECULES, CM_NEWVOLUME, CM_CALCULATE};
 
@@ -84,6 +100,12 @@ void DoStudentStep(TStoikonWindow& frame, std::mt19937& random, TActionLog& log)
       const Qt::MouseButton button = Below(random, 10) == 0 ? Qt::RightButton : Qt::LeftButton;
       log.Add(std::string(button == Qt::LeftButton ? "click" : "right-click") + " the client at " + PointText(point));
       QTest::mouseClick(client, button, Qt::NoModifier, point);
+      break;
+    }
+    case PressWindowKey: {
+      const TWindowKey& key = WindowKeys[Below(random, std::size(WindowKeys))];
+      log.Add(std::string("press ") + key.Name + " in the client");
+      QTest::keyClick(PeerWidget(frame.GetClientWindow()), key.Key, key.Modifiers);
       break;
     }
     case ChooseMenuItem: {
