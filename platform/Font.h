@@ -4,7 +4,7 @@
 #include <string>
 
 // A logical font: what the program asks for. The drawing surface maps it to a
-// real face (see QtFontMatch.h); a positive height is the height of the text
+// real face (see platform/qt/QtFontMatch.h); a positive height is the height of the text
 // cell in pixels, ascent plus descent.
 class TFont {
  public:
