@@ -8,4 +8,5 @@ class TBlankWindow : public TWindow {
   explicit TBlankWindow(TWindow* parent) : TWindow(parent) {}
 
   void Paint(TDC& dc, bool erase, TRect& rect) override;
+  std::vector<TAccessibleItem> GetAccessibleItems() const override;
 };

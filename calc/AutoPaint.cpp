@@ -1,6 +1,7 @@
 #include "calc/DrawWindow.h"
 #include "calc/NumberDisplay.h"
 #include "calc/ParticleWords.h"
+#include "calc/ScreenTexts.h"
 #include "calc/SigFigs.h"
 #include "calc/StartPrompt.h"
 #include "calc/SubstanceCatalog.h"
@@ -11,8 +12,6 @@ constexpr TColor Blue{0, 0, 255};
 constexpr TColor Red{255, 0, 0};
 constexpr TColor Magenta{255, 0, 255};
 
-constexpr const char* MassLabel = "Mass(g) :     ";
-constexpr const char* MolesLabel = "Moles:         ";
 // The volume column stands after the molecules heading, whichever heading
 // the substance has.
 constexpr const char* ParticleColumnLabel = "Molecules:          ";
@@ -21,7 +20,8 @@ constexpr int TileXs[] = {20, 100, 180};
 
 }  // namespace
 
-void TDrawWindow::Paint(TDC& dc, bool, TRect&) {
+void TDrawWindow::Paint(TDC& dc, bool erase, TRect&) {
+  if (erase) DrawnSetups.clear();
   if (!HaveSubstance) {
     DrawStartPrompt(dc);
     return;
@@ -41,18 +41,14 @@ void TDrawWindow::Paint(TDC& dc, bool, TRect&) {
   dc.TextOut(substance.GfmWorkingX, 110, substance.GfmWorking);
   Gfm = substance.Gfm;
   dc.SetTextColor(Red);
-  dc.TextOut(5, 300,
-             IsGas ? "Click on new mass, moles, molecules, volume or random value."
-                   : "Click on new mass, moles, molecules, or random value.");
+  dc.TextOut(5, 300, IsGas ? GasStartInstruction : StartInstruction);
 }
 
 void TDrawWindow::DrawChart(TDC& dc) {
   dc.SelectObject(SmallFont);
   dc.SetTextColor(Blue);
   const bool complete = Mass != 0 && Moles != 0 && Particles != 0 && (!IsGas || Volume != 0);
-  dc.TextOut(10, 350,
-             complete ? "Click on new mass, moles, molecules, or random value for a new quantity."
-                      : "Click on calculate to find another quantity.");
+  dc.TextOut(10, 350, complete ? ChartDoneInstruction : ChartPendingInstruction);
   CalcPending = !complete;
 
   dc.SetTextColor(TColor::White);
@@ -80,7 +76,7 @@ void TDrawWindow::DrawChartLabels(TDC& dc, const char* particleLabel) {
     dc.TextOut(x, 75, label);
     x += dc.GetTextExtent(label).cx;
   }
-  if (IsGas) dc.TextOut(x, 75, "Volume(l) :");
+  if (IsGas) dc.TextOut(x, 75, VolumeLabel);
 }
 
 void TDrawWindow::DrawChartValues(TDC& dc) {

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "calc/AutoAccessible.h"
 #include "calc/DrawWindow.h"
 #include "calc/ParticleWords.h"
 #include "calc/Quantities.h"
@@ -104,7 +105,10 @@ class TSetupDrawer {
   int X = 5;
 };
 
-void DrawSetup(TDrawWindow& window, TSetupKind kind) { TSetupDrawer(window, SetupLayout(kind)).Draw(); }
+void DrawSetup(TDrawWindow& window, TSetupKind kind) {
+  TSetupDrawer(window, SetupLayout(kind)).Draw();
+  window.DrawnSetups.push_back(SpokenSetup(window, SetupLayout(kind)));
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
@@ -28,6 +30,8 @@ class TDrawWindow : public TWindow {
   bool EvCommand(unsigned id) override;
   bool HasCommand(unsigned id) const override;
   bool EvCommandEnable(TCommandEnabler& ce) override;
+  // The screen's lines, from the state Paint draws from (AutoAccessible.cpp).
+  std::vector<TAccessibleItem> GetAccessibleItems() const override;
 
   // Quantity entry.
   virtual void NewMass();
@@ -93,6 +97,10 @@ class TDrawWindow : public TWindow {
   TPen ThickPen;
   TPen ThinPen;
   char Formula[11] = {};
+  // What was drawn outside Paint and is still on the window, as a reader
+  // says it: each conversion setup in Auto mode, each piece added to the
+  // setup row in Manual mode. A repaint that erases takes it all off.
+  std::vector<std::string> DrawnSetups;
 
  protected:
   // Pieces both modes' screens share.

@@ -19,3 +19,7 @@ inline float& QuantityOf(TDrawWindow& window, TQuantityKind kind) {
   }
   return window.Volume;
 }
+
+inline float QuantityOf(const TDrawWindow& window, TQuantityKind kind) {
+  return QuantityOf(const_cast<TDrawWindow&>(window), kind);
+}

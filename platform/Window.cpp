@@ -52,6 +52,10 @@ void TWindow::EvLButtonUp(unsigned, const TPoint&) {}
 
 void TWindow::EvKeyDown(unsigned, unsigned) {}
 
+std::vector<TAccessibleItem> TWindow::GetAccessibleItems() const { return {}; }
+
+void TWindow::PressAccessibleItem(size_t) {}
+
 void TWindow::Invalidate(bool erase) {
   InvalidPending = true;
   ErasePending = ErasePending || erase;

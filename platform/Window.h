@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Accessible.h"
 #include "Color.h"
 #include "Commands.h"
 #include "DC.h"
@@ -64,6 +65,12 @@ class TWindow : public TCommandTarget {
   // A key pressed while the window has the keyboard focus; modKeys holds
   // MK_SHIFT and MK_CONTROL.
   virtual void EvKeyDown(unsigned key, unsigned modKeys);
+
+  // What a screen reader finds in the window, in reading order; none by default.
+  virtual std::vector<TAccessibleItem> GetAccessibleItems() const;
+  // A reader pressed item index of GetAccessibleItems: a button acts as a
+  // click on it does. Nothing by default.
+  virtual void PressAccessibleItem(size_t index);
 
   // Asks for the keyboard focus. The peer gives it whenever the count of
   // requests has grown since it last looked.

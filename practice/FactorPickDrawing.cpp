@@ -1,6 +1,7 @@
 #include "calc/Quantities.h"
 #include "platform/DC.h"
 #include "practice/Factors.h"
+#include "practice/PracticeAccessible.h"
 #include "practice/PracticeText.h"
 #include "practice/PracticeWindow.h"
 
@@ -10,18 +11,6 @@ namespace {
 constexpr int NumeratorY = 320;
 constexpr int SignY = 330;
 constexpr int DenominatorY = 340;
-
-// The amount per mole that a factor shows beside its " 1 mol ".
-float PerMole(const TPracticeWindow& window, TQuantityKind kind) {
-  switch (kind) {
-    case KindMass:
-      return window.Gfm;
-    case KindParticles:
-      return static_cast<float>(Avogadro);
-    default:
-      return static_cast<float>(MolarVolume);
-  }
-}
 
 }  // namespace
 
@@ -37,10 +26,11 @@ void TPracticeWindow::DrawPickedFactor(int factor, TDC& dc) {
   if (factor == LitersToMoles) {
     DrawAndAdvance(dc, SetupX, quantityY, " 22.4 l ");
   } else {
-    DrawNumber(SetupX, quantityY, PerMole(*this, info.Other), dc);
+    DrawNumber(SetupX, quantityY, AmountPerMole(info.Other, Gfm), dc);
     DrawUnitWord(*this, UnitWords(info.Other).Short, SetupX, quantityY, dc);
   }
   dc.LineTo(SetupX, DenominatorY);
+  DrawnSetups.push_back(SpokenPickedFactor(*this, factor));
 }
 
 void TPracticeWindow::DrawAnswer(int factor, TDC& dc) {
@@ -49,4 +39,5 @@ void TPracticeWindow::DrawAnswer(int factor, TDC& dc) {
   DrawNumber(SetupX, SignY, QuantityOf(*this, answered), dc);
   DrawUnitWord(*this, UnitWords(answered).Given, SetupX, SignY, dc);
   DrawFormula(SetupX, SignY, dc);
+  DrawnSetups.push_back(SpokenAnswer(*this, factor));
 }

@@ -24,6 +24,17 @@ constexpr int Routes[4][4][3] = {
 
 const TFactorInfo& FactorInfo(int factor) { return Infos[factor]; }
 
+float AmountPerMole(TQuantityKind kind, float gfm) {
+  switch (kind) {
+    case KindMass:
+      return gfm;
+    case KindParticles:
+      return static_cast<float>(Avogadro);
+    default:
+      return static_cast<float>(MolarVolume);
+  }
+}
+
 TQuantityKind ResultKind(int factor) {
   const TFactorInfo& info = FactorInfo(factor);
   return info.IntoMoles ? KindMoles : info.Other;

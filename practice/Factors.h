@@ -19,6 +19,10 @@ struct TFactorInfo {
 // For the six factors, not RouteEnd.
 const TFactorInfo& FactorInfo(int factor);
 
+// What a factor shows of its other quantity beside " 1 mol ", as a float:
+// the gram formula mass, Avogadro's number or the molar volume.
+float AmountPerMole(TQuantityKind kind, float gfm);
+
 // The quantity the factor's answer fills: the other side's, or moles.
 TQuantityKind ResultKind(int factor);
 

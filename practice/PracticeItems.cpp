@@ -1,34 +1,12 @@
 #include "practice/PracticeItems.h"
 
-#include <cstdlib>
-#include <cstring>
-
-#include "calc/NumberDisplay.h"
-#include "calc/SigFigs.h"
+#include "calc/SpokenText.h"
 #include "practice/Factors.h"
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
 
 namespace {
-
-// A number as DrawNumber shows it, in words: a split number reads
-// "6.02 times 10 to the 23".
-std::string SpokenNumber(float value) {
-  char text[30];
-  FormatNumberText(text, value);
-  const char* exponent = std::strpbrk(text, "eE");
-  if (value == 0 || !TakesSplitForm(value) || !exponent) return text;
-  return std::string(text, static_cast<size_t>(exponent - text)) + " times 10 to the " + std::to_string(std::atoi(exponent + 1));
-}
-
-// A word drawn with its blanks, without them.
-std::string Trimmed(const char* word) {
-  std::string text = word;
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string TileName(TPracticeElement element) {
   const TElementFace& face = ElementFace(element);
@@ -39,10 +17,10 @@ std::string TileName(TPracticeElement element) {
 std::string QuantitySide(const TPracticeWindow& window, TQuantityKind kind) {
   switch (kind) {
     case KindMass:
-      return SpokenNumber(window.Gfm) + " grams";
+      return SpokenPhrase({SpokenNumber(window.Gfm), "grams"});
     case KindParticles:
-      return SpokenNumber(static_cast<float>(Avogadro)) + " " +
-             Trimmed(PracticeSubstance(window.SubstanceIndex).ParticleUnit);
+      return SpokenPhrase(
+          {SpokenNumber(static_cast<float>(Avogadro)), PracticeSubstance(window.SubstanceIndex).ParticleUnit});
     default:
       return "22.4 liters";
   }

@@ -63,14 +63,14 @@ void DrawBuilder(TPracticeWindow& w, TDC& dc) {
   dc.SelectObject(w.LargeFont);
   dc.SetTextColor(TColor::Black);
   int x = 50;
-  DrawAndAdvance(dc, x, 200, "Current weight  =  ");
+  DrawAndAdvance(dc, x, 200, WeightCaption);
   w.DrawNumber(x, 200, w.CurrentWeight, dc);
-  dc.TextOut(x, 200, " grams/mole");
+  dc.TextOut(x, 200, WeightUnit);
 
   dc.SelectObject(w.SmallFont);
-  dc.TextOut(5, 130, "Find the gram formula mass.");
+  dc.TextOut(5, 130, BuilderTask);
   dc.SetTextColor(Red);
-  dc.TextOut(5, 150, "Click on the symbols the number of times you want to use them.");
+  dc.TextOut(5, 150, BuilderInstruction);
 
   dc.SelectObject(w.LargeFont);
   dc.SetTextColor(Blue);
@@ -87,7 +87,7 @@ void DrawBuilder(TPracticeWindow& w, TDC& dc) {
   tiles.RestoreBitmap();
 
   dc.SelectObject(w.SmallFont);
-  dc.TextOut(5, 110, "Number of times clicked :");
+  dc.TextOut(5, 110, ClicksCaption);
   for (int k = 0; k < MaxTiles; ++k) {
     if (w.TileClicks[k] != 0) dc.TextOut(TileRect(k).left + 30, 110, std::to_string(w.TileClicks[k]).c_str());
   }
@@ -127,9 +127,9 @@ void DrawQuestionLine(TPracticeWindow& w, TDC& dc) {
   dc.SetTextColor(TColor::Black);
   dc.SelectObject(w.LargeFont);
   int x = 20;
-  DrawAndAdvance(dc, x, 140, "How many ");
+  DrawAndAdvance(dc, x, 140, QuestionStart);
   DrawUnitWord(w, UnitWords(w.TargetKind).Asked, x, 140, dc);
-  DrawAndAdvance(dc, x, 140, "are there in ");
+  DrawAndAdvance(dc, x, 140, QuestionMiddle);
   float given = QuantityOf(w, AsKind(w.GivenKind));
   FormatNumberText(w.NumberText, given);
   if (!TakesSplitForm(given)) {
@@ -141,9 +141,9 @@ void DrawQuestionLine(TPracticeWindow& w, TDC& dc) {
     if (hasExponent) DrawAndAdvance(dc, x, 135, w.MantissaText);
   }
   DrawUnitWord(w, UnitWords(w.GivenKind).Given, x, 140, dc);
-  DrawAndAdvance(dc, x, 140, "of ");
+  DrawAndAdvance(dc, x, 140, QuestionOf);
   w.DrawFormula(x, 140, dc);
-  dc.TextOut(x, 140, " ?");
+  dc.TextOut(x, 140, QuestionEnd);
 }
 
 }  // namespace
@@ -153,6 +153,7 @@ void TPracticeWindow::DrawParticleUnit(int& x, int y, TDC& dc) {
 }
 
 void TPracticeWindow::Paint(TDC& dc, bool erase, TRect&) {
+  if (erase) DrawnSetups.clear();
   FocusFrame.BeforePaint(dc, erase);
   DrawScreen(dc);
   std::vector<TPracticeItem> items = PracticeItems(*this);
@@ -182,7 +183,7 @@ void TPracticeWindow::DrawChart(TDC& dc) {
 
   dc.SelectObject(SmallFont);
   dc.SetTextColor(Red);
-  dc.TextOut(20, 290, "Click on the conversion factors you want to use above.");
+  dc.TextOut(20, 290, FactorInstruction);
 
   DrawFactorBoxes(*this, dc);
   DrawQuestionLine(*this, dc);

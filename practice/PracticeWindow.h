@@ -25,6 +25,9 @@ class TPracticeWindow : public TDrawWindow {
   void Calculate() override;
   void DrawChart(TDC& dc) override;
   bool NewSubstance() override;
+  // The screen's lines, then its items as buttons (PracticeAccessible.cpp).
+  std::vector<TAccessibleItem> GetAccessibleItems() const override;
+  void PressAccessibleItem(size_t index) override;
 
   // The tile click while the gram formula mass is sought, the factor pick after.
   void EvLButtonUp(unsigned modKeys, const TPoint& point) override;

@@ -12,8 +12,11 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPixmap>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
@@ -106,6 +109,46 @@ QWidget* MakeControl(const TDialogTemplate::TControl& control, TQtDialog& window
                            control.Kind.toStdString());
 }
 
+bool OverlapsRow(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+bool OverlapsColumn(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
+
+// What a reader says for the controls without text of their own. A radio
+// button is read by the static texts on its row to its right, joined in x
+// order: a formula whose subscript digits are statics of their own reads
+// "H2O". An edit is read by the static text just above it. Those statics
+// then label their control, so a reader takes them for its label and not
+// for texts of their own.
+void NameControlsByTheirStatics(const TDialogTemplate& layout, const std::vector<QWidget*>& made) {
+  const std::vector<TDialogTemplate::TControl>& controls = layout.Controls;
+  auto label = [&](size_t text, size_t control) {
+    if (auto* shown = qobject_cast<QLabel*>(made[text])) shown->setBuddy(made[control]);
+  };
+  for (size_t c = 0; c < controls.size(); ++c) {
+    const QRect& box = controls[c].Box;
+    std::vector<size_t> row;
+    std::optional<size_t> above;
+    for (size_t s = 0; s < controls.size(); ++s) {
+      const QRect& text = controls[s].Box;
+      if (controls[s].Kind != "static") continue;
+      if (text.x() > box.x() && OverlapsRow(text, box)) row.push_back(s);
+      if (text.bottom() < box.top() && OverlapsColumn(text, box) &&
+          (!above || text.bottom() > controls[*above].Box.bottom()))
+        above = s;
+    }
+    if (controls[c].Kind == "radiobutton" && controls[c].Text.isEmpty()) {
+      std::sort(row.begin(), row.end(), [&](size_t a, size_t b) { return controls[a].Box.x() < controls[b].Box.x(); });
+      QString name;
+      for (size_t s : row) {
+        name += controls[s].Text;
+        label(s, c);
+      }
+      made[c]->setAccessibleName(name);
+    } else if (controls[c].Kind == "edit" && above) {
+      label(*above, c);
+    }
+  }
+}
+
 class TQtRadioButtonPeer : public TRadioButtonPeer {
  public:
   explicit TQtRadioButtonPeer(QAbstractButton& button) : Button(&button) {}
@@ -159,14 +202,17 @@ class TQtDialogPeer : public TDialogPeer {
     Window.setWindowTitle(layout.Caption);
     Window.setFont(DialogFace(fonts));
     TDialogUnits units(ApplicationFontPixels());
+    std::vector<QWidget*> made;
     for (const TDialogTemplate::TControl& control : layout.Controls) {
       QWidget* widget = MakeControl(control, Window, dialog, RadioGroup);
+      made.push_back(widget);
       widget->setObjectName(QString::number(control.Id));
       widget->setGeometry(units.ToPixels(control.Box));
       if (widget->focusPolicy() != Qt::NoFocus)
         widget->setFocusPolicy(control.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
       Controls.emplace(control.Id, widget);
     }
+    NameControlsByTheirStatics(layout, made);
     QRect box = units.ToPixels(layout.Box);
     QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     // The template places the client area, from the owner's client origin.

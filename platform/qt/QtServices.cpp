@@ -13,8 +13,9 @@
 #include "platform/Peers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessageLoop.h"
+#include "platform/qt/QtWindowAccessible.h"
 
-TQtServices::TQtServices() : Overlay(FontSet) {}
+TQtServices::TQtServices() : Overlay(FontSet) { InstallWindowAccessibility(); }
 
 TQtServices::~TQtServices() = default;
 

@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "platform/qt/QtDC.h"
 #include "platform/qt/QtWidgetPeer.h"
+#include "platform/qt/QtWindowAccessible.h"
 
 namespace {
 
@@ -119,12 +120,15 @@ void TQtWindowWidget::paintEvent(QPaintEvent*) {
     Window.PaintInvalid(dc);
   }
   QPainter(this).drawImage(0, 0, Image);
+  // Drawings outside Paint reach the screen through here too.
+  SyncWindowAccessibility(*this);
 }
 
 void TQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   QPoint point = event->position().toPoint();
   Window.EvLButtonUp(ModKeysOf(*event), TPoint{point.x(), point.y()});
+  SyncWindowAccessibility(*this);
 }
 
 void TQtWindowWidget::keyPressEvent(QKeyEvent* event) {
@@ -135,6 +139,12 @@ void TQtWindowWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   Window.EvKeyDown(key, ModKeysOf(*event));
+  SyncWindowAccessibility(*this);
+}
+
+void TQtWindowWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  FocusWindowAccessibility(*this);
 }
 
 namespace {

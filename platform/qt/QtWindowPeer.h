@@ -22,11 +22,13 @@ class TQtWindowWidget : public QWidget {
   // A surface onto what the window shows now.
   std::unique_ptr<TDC> OpenSurface();
   const QImage& RetainedImage() const { return Image; }
+  TWindow& ModelWindow() const { return Window; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   // Tab and Shift+Tab are the window's own keys, not a move to the next widget.
   bool focusNextPrevChild(bool) override { return false; }
 

@@ -1,0 +1,104 @@
+#include "practice/PracticeAccessible.h"
+
+#include "calc/AccessibleLines.h"
+#include "calc/Quantities.h"
+#include "calc/SpokenText.h"
+#include "calc/StartPrompt.h"
+#include "practice/Factors.h"
+#include "practice/KeyboardFocus.h"
+#include "practice/PracticeCatalog.h"
+#include "practice/PracticeItems.h"
+#include "practice/PracticeText.h"
+#include "practice/PracticeWindow.h"
+
+namespace {
+
+// The band of the setup row: numerators at 320 down to denominators at 340.
+constexpr int SetupRowTop = 315;
+constexpr int SetupRowHeight = 50;
+
+// A unit word of UnitWords; the particle word is the substance's.
+const char* Unit(const TPracticeWindow& window, const char* word) {
+  return word ? word : PracticeSubstance(window.SubstanceIndex).ParticleUnit;
+}
+
+float Given(const TPracticeWindow& window) { return QuantityOf(window, static_cast<TQuantityKind>(window.GivenKind)); }
+
+std::string QuestionLine(const TPracticeWindow& window) {
+  return SpokenPhrase({QuestionStart, Unit(window, UnitWords(window.TargetKind).Asked), QuestionMiddle,
+                       SpokenNumber(Given(window)), Unit(window, UnitWords(window.GivenKind).Given), QuestionOf,
+                       window.Formula, QuestionEnd});
+}
+
+// The given fraction, whose "over 1" goes unsaid, then what the picks added.
+std::string SetupRow(const TPracticeWindow& window) {
+  std::string row =
+      SpokenPhrase({SpokenNumber(Given(window)), Unit(window, UnitWords(window.GivenKind).Short), window.Formula});
+  for (const std::string& piece : window.DrawnSetups) row += " " + piece;
+  return row;
+}
+
+// The counts under the tiles; a count of 0 is not drawn.
+std::string ClicksLine(const TPracticeWindow& window) {
+  const TPracticeSubstance& substance = PracticeSubstance(window.SubstanceIndex);
+  std::string counts;
+  for (int k = 0; k < substance.TileCount; ++k) {
+    if (window.TileClicks[k] == 0) continue;
+    if (!counts.empty()) counts += ", ";
+    counts += SpokenPhrase({ElementFace(substance.Tiles[k]).Symbol, std::to_string(window.TileClicks[k])});
+  }
+  return SpokenPhrase({ClicksCaption, counts.empty() ? "none" : counts});
+}
+
+void AddBuilderLines(std::vector<TAccessibleItem>& items, const TPracticeWindow& window) {
+  items.push_back(
+      TextLine(window, SpokenPhrase({WeightCaption, SpokenNumber(window.CurrentWeight), WeightUnit}), 50, 200,
+               LargeLine));
+  items.push_back(TextLine(window, BuilderTask, 5, 130, SmallLine));
+  items.push_back(TextLine(window, BuilderInstruction, 5, 150, SmallLine));
+  items.push_back(TextLine(window, ClicksLine(window), 5, 110, SmallLine));
+}
+
+void AddExerciseLines(std::vector<TAccessibleItem>& items, const TPracticeWindow& window) {
+  items.push_back(GfmLine(window));
+  AddChartLines(items, window, PracticeSubstance(window.SubstanceIndex).ParticleHeading);
+  items.push_back(TextLine(window, QuestionLine(window), 20, 135, LargeLine + 5));
+  items.push_back(TextLine(window, FactorInstruction, 20, 290, SmallLine));
+  items.push_back(TextLine(window, SetupRow(window), 5, SetupRowTop, SetupRowHeight));
+}
+
+}  // namespace
+
+std::string SpokenPickedFactor(const TPracticeWindow& window, int factor) {
+  const TFactorInfo& info = FactorInfo(factor);
+  std::string other = SpokenPhrase(
+      {SpokenNumber(AmountPerMole(info.Other, window.Gfm)), Unit(window, UnitWords(info.Other).Short)});
+  return "times " + (info.IntoMoles ? "1 mol over " + other : other + " over 1 mol");
+}
+
+std::string SpokenAnswer(const TPracticeWindow& window, int factor) {
+  TQuantityKind answered = ResultKind(factor);
+  return SpokenPhrase({"equals", SpokenNumber(QuantityOf(window, answered)), Unit(window, UnitWords(answered).Given),
+                       window.Formula});
+}
+
+std::vector<TAccessibleItem> TPracticeWindow::GetAccessibleItems() const {
+  if (!HaveSubstance) return {StartPromptLine(*this)};
+  std::vector<TAccessibleItem> items{SubstanceLine(*this)};
+  if (CalcPending)
+    AddExerciseLines(items, *this);
+  else
+    AddBuilderLines(items, *this);
+  int focused = FocusedItem();
+  std::vector<TPracticeItem> buttons = PracticeItems(*this);
+  for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+    items.push_back({TAccessibleItem::Button, buttons[i].Name, buttons[i].Box, i == focused});
+  return items;
+}
+
+// As Space on the item does: a click at its centre.
+void TPracticeWindow::PressAccessibleItem(size_t index) {
+  std::vector<TAccessibleItem> items = GetAccessibleItems();
+  if (index >= items.size() || items[index].Role != TAccessibleItem::Button) return;
+  EvLButtonUp(0, CentreOf(items[index].Bounds));
+}

@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BlankWindow.h"
+#include "app/MyApp.h"
+#include "app/StoikonWindow.h"
+#include "calc/CommandIds.h"
+#include "calc/DrawWindow.h"
+#include "platform/Services.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/QtWindowAccessible.h"
+#include "practice/PracticeLayout.h"
+#include "practice/PracticeWindow.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/PeerWidgets.h"
+
+namespace {
+
+struct TNode {
+  QAccessible::Role Role;
+  std::string Name;
+  bool operator==(const TNode&) const = default;
+};
+
+void PrintTo(const TNode& node, std::ostream* os) { *os << node.Role << " \"" << node.Name << '"'; }
+
+std::string NameOf(QAccessibleInterface* iface) {
+  return iface ? iface->text(QAccessible::Name).toStdString() : std::string("(none)");
+}
+
+std::vector<TNode> ChildrenOf(QAccessibleInterface* iface) {
+  std::vector<TNode> children;
+  for (int i = 0; i < iface->childCount(); ++i) children.push_back({iface->child(i)->role(), NameOf(iface->child(i))});
+  return children;
+}
+
+// The texts a reader finds anywhere below iface.
+void CollectNames(QAccessibleInterface* iface, std::vector<std::string>& names) {
+  for (int i = 0; i < iface->childCount(); ++i) {
+    QAccessibleInterface* child = iface->child(i);
+    names.push_back(NameOf(child));
+    CollectNames(child, names);
+  }
+}
+
+constexpr QAccessible::Role Line = QAccessible::StaticText;
+constexpr QAccessible::Role PushButton = QAccessible::Button;
+
+// The real frame on the offscreen platform, read through Qt's accessibility
+// API as a screen reader reads it. The platform has no reader to listen, so
+// the window widgets' events are watched through the observer.
+class QtAccessibleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ObserveWindowAccessibility([this](QAccessibleEvent& event) {
+      QAccessibleInterface* iface = event.accessibleInterface();
+      Events.push_back({event.type(), {iface ? iface->role() : QAccessible::NoRole, NameOf(iface)}});
+    });
+    Frame = new TStoikonWindow(nullptr, "Stoikon");
+    App.SetMainWindow(Frame);
+    Frame->Create();
+    App.SetAccelerators(LoadAccelerators("ACCELERATORS_1"));
+    Activate();
+  }
+
+  void TearDown() override {
+    ObserveWindowAccessibility({});
+    InstallServices(Previous);
+  }
+
+  // Keys and the focus, as a reader follows them, belong to the active
+  // window; the offscreen platform, unlike a desktop, gives the frame no
+  // activation back when a modal closes.
+  void Activate() {
+    FrameWidget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(FrameWidget()));
+    Idle();
+  }
+
+  static void Idle() {
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  QWidget* FrameWidget() const { return PeerWidget(Frame); }
+  static QAccessibleInterface* Interface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  static QAccessibleInterface* Interface(TWindow* window) { return Interface(PeerWidget(window)); }
+
+  QAction* MenuAction(const char* text) const {
+    for (QAction* action : FrameWidget()->findChildren<QAction*>()) {
+      if (action->text() == QString::fromUtf8(text)) return action;
+    }
+    return nullptr;
+  }
+
+  QAbstractButton* Button(unsigned command) const {
+    return PeerWidget(Frame->ControlBar)->findChild<QAbstractButton*>(QString::number(command));
+  }
+
+  // Runs action, answering the modals it opens with answers in turn.
+  template <class TAction>
+  void Answering(std::vector<TModalScript::TAnswer> answers, TAction action) {
+    TModalScript script;
+    for (TModalScript::TAnswer& answer : answers) script.Then(std::move(answer));
+    action();
+    for (int wait = 0; wait < 100 && !script.Done(); ++wait) Idle();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.Unexpected, 0);
+    Activate();
+  }
+
+  static TModalScript::TAnswer Ok(const char* title) {
+    return [title](QWidget& modal) {
+      EXPECT_EQ(modal.windowTitle().toStdString(), title);
+      TModalScript::PressButton(modal, "OK");
+    };
+  }
+
+  static TModalScript::TAnswer Choose(int radio) {
+    return [radio](QWidget& modal) {
+      TModalScript::CheckRadio(modal, radio);
+      TModalScript::PressButton(modal, "OK");
+    };
+  }
+
+  void PressF2(TModalScript::TAnswer answer) {
+    Answering({std::move(answer)}, [this] { QTest::keyClick(FrameWidget(), Qt::Key_F2); });
+  }
+
+  // A reader's press on the window's child at place.
+  static void Press(QAccessibleInterface* window, int place) {
+    QAccessibleActionInterface* action = window->child(place)->actionInterface();
+    ASSERT_NE(action, nullptr) << NameOf(window->child(place));
+    ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    action->doAction(QAccessibleActionInterface::pressAction());
+  }
+
+  int EventsOf(QAccessible::Event type, const TNode& node) const {
+    return static_cast<int>(std::count_if(Events.begin(), Events.end(), [&](const auto& e) {
+      return e.first == type && e.second == node;
+    }));
+  }
+
+  int CountOf(QAccessible::Event type) const {
+    return static_cast<int>(
+        std::count_if(Events.begin(), Events.end(), [&](const auto& e) { return e.first == type; }));
+  }
+
+  std::unique_ptr<TServices> QtServices = std::make_unique<TQtServices>();
+  TServices* Previous = InstallServices(QtServices.get());
+  TMyApp App;
+  TStoikonWindow* Frame = nullptr;
+  std::vector<std::pair<QAccessible::Event, TNode>> Events;
+};
+
+TEST_F(QtAccessibleTest, ThePromptAndTheControlBarAreRead) {
+  QAccessibleInterface* blank = Interface(Frame->BlankWindow);
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->role(), QAccessible::Pane);
+  EXPECT_EQ(ChildrenOf(blank), (std::vector<TNode>{{Line, "Press F2 to start a new substance."}}));
+  QWidget* widget = PeerWidget(Frame->BlankWindow);
+  EXPECT_EQ(blank->child(0)->rect().topLeft(), widget->mapToGlobal(QPoint(200, 5)));
+  EXPECT_TRUE(blank->child(0)->state().readOnly);
+
+  std::vector<std::string> names;
+  for (unsigned command : {CM_NEWMASS, CM_NEWMOLES, CM_NEWMOLECULES, CM_NEWVOLUME, CM_CALCULATE}) {
+    QAccessibleInterface* iface = Interface(Button(command));
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty()) << NameOf(iface);
+    EXPECT_TRUE(iface->state().disabled);
+    names.push_back(NameOf(iface));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"New Mass", "New Moles", "New Molecules", "New Vol.", "Calculate"}));
+}
+
+TEST_F(QtAccessibleTest, TheSubstanceDialogsReadEachFormulaWhole) {
+  std::vector<std::string> manual;
+  PressF2([&](QWidget& modal) {
+    for (int id = 501; id <= 507; ++id) {
+      QAccessibleInterface* radio = Interface(modal.findChild<QRadioButton*>(QString::number(id)));
+      EXPECT_EQ(radio->role(), QAccessible::RadioButton);
+      manual.push_back(NameOf(radio));
+    }
+    // The formula's pieces label their button rather than read on their own.
+    QAccessibleInterface* first = Interface(modal.findChild<QRadioButton*>("501"));
+    std::vector<std::string> labels;
+    for (const auto& [label, relation] : first->relations(QAccessible::Label)) labels.push_back(NameOf(label));
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"2", "SO"}));
+    TModalScript::PressKey(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(manual,
+            (std::vector<std::string>{"SO2", "(NH4)2CO3", "NaClO3", "H2", "Ca(NO3)2", "CaS", "S"}));
+
+  MenuAction("&Auto")->trigger();
+  std::vector<std::string> automatic;
+  PressF2([&](QWidget& modal) {
+    for (int id = 501; id <= 507; ++id)
+      automatic.push_back(NameOf(Interface(modal.findChild<QRadioButton*>(QString::number(id)))));
+    TModalScript::PressButton(modal, "OK");
+  });
+  EXPECT_EQ(automatic, (std::vector<std::string>{"H2", "He", "H2O", "CO2", "NaCl", "H2SO4", "Na2CO3"}));
+
+  // The value dialog: its texts, its field named by the text above it, its buttons.
+  Answering({[](QWidget& modal) {
+              QAccessibleInterface* dialog = Interface(&modal);
+              EXPECT_EQ(NameOf(dialog), "Enter Value");
+              std::vector<std::string> names;
+              CollectNames(dialog, names);
+              for (const char* text : {"To use scientific notation use 'E' notation.", "OK", "Cancel"})
+                EXPECT_NE(std::find(names.begin(), names.end(), text), names.end()) << text;
+              EXPECT_EQ(NameOf(Interface(modal.findChild<QLineEdit*>())),
+                        "Enter the value below using 3 significant figures:");
+              TModalScript::PressButton(modal, "Cancel");
+            }},
+            [this] { QTest::mouseClick(Button(CM_NEWMASS), Qt::LeftButton); });
+}
+
+TEST_F(QtAccessibleTest, TheAutoScreensReadTheirLinesAndTheSetupDrawn) {
+  MenuAction("&Auto")->trigger();
+  PressF2(Choose(503));  // water
+  QAccessibleInterface* window = Interface(Frame->DrawWindow);
+  EXPECT_EQ(ChildrenOf(window), (std::vector<TNode>{
+                                    {Line, "Substance: H2O"},
+                                    {Line, "Gram Formula Mass = 2(1.008) + 16.00 = 18.02 g/mol"},
+                                    {Line, "Click on new mass, moles, molecules, or random value."},
+                                }));
+
+  Answering({[](QWidget& modal) {
+              TModalScript::Type(modal, "36");
+              TModalScript::PressButton(modal, "OK");
+            }},
+            [this] { QTest::mouseClick(Button(CM_NEWMASS), Qt::LeftButton); });
+  EXPECT_EQ(ChildrenOf(window), (std::vector<TNode>{
+                                    {Line, "Substance: H2O"},
+                                    {Line, "GFM: 18 g/mol"},
+                                    {Line, "Mass(g): 36"},
+                                    {Line, "Moles: not known"},
+                                    {Line, "Molecules: not known"},
+                                    {Line, "Click on calculate to find another quantity."},
+                                }));
+
+  Events.clear();
+  Answering({Choose(513)}, [this] { QTest::mouseClick(Button(CM_CALCULATE), Qt::LeftButton); });
+  const TNode setup{Line,
+                    "36 g H2O times 1 mol over 18 g times 6.020 times 10 to the 23 Molecules over 1 mol equals 1.2 "
+                    "times 10 to the 24 Molecules H2O"};
+  std::vector<TNode> children = ChildrenOf(window);
+  ASSERT_EQ(children.size(), 7u);
+  EXPECT_EQ(children[4], (TNode{Line, "Molecules: 1.2 times 10 to the 24"}));
+  EXPECT_EQ(children[6], setup);
+  // A new line: the screen's children are made anew, in order.
+  EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, children[4]), 1);
+  EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, setup), 1);
+  EXPECT_EQ(Events.back().second, setup);
+
+  // The repaint that takes the setup off the window takes it out of the tree.
+  Events.clear();
+  Frame->DrawWindow->Invalidate(true);
+  Idle();
+  EXPECT_EQ(window->childCount(), 6);
+  // Those gone from the window have nothing left to say.
+  EXPECT_EQ(EventsOf(QAccessible::ObjectDestroyed, {Line, ""}), 1);
+  EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, children[4]), 1);
+}
+
+TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
+  PressF2(Choose(507));  // sulfur
+  TPracticeWindow* model = Frame->PracticeWindow;
+  QWidget* widget = PeerWidget(model);
+  QAccessibleInterface* window = Interface(widget);
+  EXPECT_EQ(ChildrenOf(window), (std::vector<TNode>{
+                                    {Line, "Substance: S"},
+                                    {Line, "Current weight = 0 grams/mole"},
+                                    {Line, "Find the gram formula mass."},
+                                    {Line, "Click on the symbols the number of times you want to use them."},
+                                    {Line, "Number of times clicked: none"},
+                                    {PushButton, "S, sulfur, 32.06"},
+                                }));
+  EXPECT_EQ(window->child(5)->rect(), QRect(widget->mapToGlobal(QPoint(180, 40)), QSize(64, 64)));
+  EXPECT_EQ(window->childAt(widget->mapToGlobal(QPoint(212, 45)).x(), widget->mapToGlobal(QPoint(212, 45)).y()),
+            window->child(5));
+
+  // The press is the tile's click.
+  Answering({Ok("Goody for you!!")}, [&] { Press(window, 5); });
+  ASSERT_TRUE(model->QuestionActive);
+  // 64 grams given, and a question of two factors, to see the setup row grow.
+  model->Mass = 64;
+  model->Moles = model->Particles = model->CurrentMoles = 0;
+  for (int tries = 0; tries == 0 || (tries < 100 && model->Route[1] == RouteEnd); ++tries) {
+    model->Calculate();
+    Idle();
+  }
+  ASSERT_NE(model->Route[1], RouteEnd);
+  std::vector<TNode> children = ChildrenOf(window);
+  ASSERT_EQ(children.size(), 14u);
+  EXPECT_EQ(children[5].Name.rfind("How many ", 0), 0u) << children[5].Name;
+  const int firstBox = 8;
+  auto placeOf = [&](int factor) {
+    for (int box = 0; box < FactorBoxCount; ++box) {
+      if (FactorBoxes[box].Factor == factor) return firstBox + box;
+    }
+    return -1;
+  };
+
+  Events.clear();
+  QTest::keyClick(widget, Qt::Key_Tab);
+  EXPECT_EQ(window->focusChild(), window->child(firstBox));
+  EXPECT_TRUE(window->child(firstBox)->state().focused);
+  EXPECT_EQ(EventsOf(QAccessible::Focus, children[firstBox]), 1);
+
+  // A refused pick changes nothing a reader is told of; its warning is read.
+  int wrong = model->Route[0] == GramsToMoles ? MolesToGrams : GramsToMoles;
+  Events.clear();
+  Answering({[](QWidget& modal) {
+              std::vector<std::string> names;
+              CollectNames(Interface(&modal), names);
+              const char* warning = "This is not the correct conversion factor.  The units will not work out!!!";
+              for (const char* text : {warning, "OK"})
+                EXPECT_NE(std::find(names.begin(), names.end(), text), names.end()) << text;
+              TModalScript::PressButton(modal, "OK");
+            }},
+            [&] { Press(window, placeOf(wrong)); });
+  EXPECT_EQ(model->Step, 0);
+  // Back from the message, the reader's focus goes back to the focused item.
+  EXPECT_EQ(EventsOf(QAccessible::Focus, children[firstBox]), 1);
+  EXPECT_EQ(CountOf(QAccessible::NameChanged), 0);
+
+  // A right pick adds to the setup row.
+  Events.clear();
+  Press(window, placeOf(model->Route[0]));
+  Idle();
+  ASSERT_EQ(model->Step, 1);
+  TNode row = ChildrenOf(window)[7];
+  EXPECT_NE(row.Name.find(" times 1 mol over ", 0), std::string::npos) << row.Name;
+  EXPECT_EQ(EventsOf(QAccessible::NameChanged, row), 1);
+
+  // The last one: the finished setup is read while its message is up; then
+  // the question for the moles replaces the screen, and no item has the focus.
+  std::string finished;
+  Events.clear();
+  Answering({[&](QWidget& modal) {
+              finished = NameOf(window->child(7));
+              Ok("Hooray!!!")(modal);
+            }},
+            [&] { Press(window, placeOf(model->Route[1])); });
+  EXPECT_EQ(finished.rfind("64 g S times 1 mol over 32.1 g times ", 0), 0u) << finished;
+  EXPECT_NE(finished.find(" equals 1.2 times 10 to the 24 atoms S"), std::string::npos) << finished;
+  ASSERT_TRUE(model->QuestionActive);
+  EXPECT_EQ(EventsOf(QAccessible::NameChanged, ChildrenOf(window)[5]), 1);
+  EXPECT_EQ(window->focusChild(), nullptr);
+
+  // A mode command leaves the prompt alone: the focused item went with its
+  // screen, so the window itself has the reader's focus.
+  QTest::keyClick(widget, Qt::Key_Tab);
+  Events.clear();
+  MenuAction("Ma&nual")->trigger();
+  Idle();
+  const TNode prompt{Line, "Press F2 to start a new substance."};
+  EXPECT_EQ(ChildrenOf(window), std::vector<TNode>{prompt});
+  EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, prompt), 1);
+  EXPECT_EQ(CountOf(QAccessible::ObjectDestroyed), 14);
+  EXPECT_EQ(EventsOf(QAccessible::Focus, {QAccessible::Pane, ""}), 1);
+}
+
+}  // namespace
