@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/element_tiles.h"
 #include "tests/calc_fixture.h"
 
 namespace calc_test {
@@ -9,24 +10,6 @@ namespace {
 
 constexpr TColor Blue{0, 0, 255};
 constexpr TColor Red{255, 0, 0};
-
-// An element tile: its picture, the atomic mass printed on it, and how many
-// atoms of it the formula has.
-struct TTile {
-  const char* Picture;
-  double Mass;
-  int Atoms;
-};
-
-namespace tile {
-constexpr TTile H(int atoms) { return {"HBIT", 1.008, atoms}; }
-constexpr TTile He(int atoms) { return {"HEBIT", 4.003, atoms}; }
-constexpr TTile C(int atoms) { return {"CBIT", 12.01, atoms}; }
-constexpr TTile O(int atoms) { return {"OBIT", 16.00, atoms}; }
-constexpr TTile Na(int atoms) { return {"NABIT", 22.99, atoms}; }
-constexpr TTile Cl(int atoms) { return {"CLBIT", 35.45, atoms}; }
-constexpr TTile S(int atoms) { return {"SBIT", 32.06, atoms}; }
-}  // namespace tile
 
 struct TAutoRow {
   unsigned Index;

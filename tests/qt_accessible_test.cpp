@@ -25,6 +25,7 @@
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/PeerWidgets.h"
+#include "tests/support/QtFrameFixture.h"
 
 namespace {
 
@@ -61,54 +62,23 @@ constexpr QAccessible::Role PushButton = QAccessible::Button;
 // The real frame on the offscreen platform, read through Qt's accessibility
 // API as a screen reader reads it. The platform has no reader to listen, so
 // the window widgets' events are watched through the observer.
-class QtAccessibleTest : public testing::Test {
+class QtAccessibleTest : public QtFrameFixture {
  protected:
   void SetUp() override {
     ObserveWindowAccessibility([this](QAccessibleEvent& event) {
       QAccessibleInterface* iface = event.accessibleInterface();
       Events.push_back({event.type(), {iface ? iface->role() : QAccessible::NoRole, NameOf(iface)}});
     });
-    Frame = new TStoikonWindow(nullptr, "Stoikon");
-    App.SetMainWindow(Frame);
-    Frame->Create();
-    App.SetAccelerators(LoadAccelerators("ACCELERATORS_1"));
-    Activate();
+    QtFrameFixture::SetUp();
   }
 
   void TearDown() override {
     ObserveWindowAccessibility({});
-    InstallServices(Previous);
+    QtFrameFixture::TearDown();
   }
 
-  // Keys and the focus, as a reader follows them, belong to the active
-  // window; the offscreen platform, unlike a desktop, gives the frame no
-  // activation back when a modal closes.
-  void Activate() {
-    FrameWidget()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(FrameWidget()));
-    Idle();
-  }
-
-  static void Idle() {
-    QEventLoop loop;
-    QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-
-  QWidget* FrameWidget() const { return PeerWidget(Frame); }
   static QAccessibleInterface* Interface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
   static QAccessibleInterface* Interface(TWindow* window) { return Interface(PeerWidget(window)); }
-
-  QAction* MenuAction(const char* text) const {
-    for (QAction* action : FrameWidget()->findChildren<QAction*>()) {
-      if (action->text() == QString::fromUtf8(text)) return action;
-    }
-    return nullptr;
-  }
-
-  QAbstractButton* Button(unsigned command) const {
-    return PeerWidget(Frame->ControlBar)->findChild<QAbstractButton*>(QString::number(command));
-  }
 
   // Runs action, answering the modals it opens with answers in turn.
   template <class TAction>
@@ -159,10 +129,6 @@ class QtAccessibleTest : public testing::Test {
         std::count_if(Events.begin(), Events.end(), [&](const auto& e) { return e.first == type; }));
   }
 
-  std::unique_ptr<TServices> QtServices = std::make_unique<TQtServices>();
-  TServices* Previous = InstallServices(QtServices.get());
-  TMyApp App;
-  TStoikonWindow* Frame = nullptr;
   std::vector<std::pair<QAccessible::Event, TNode>> Events;
 };
 

@@ -22,45 +22,13 @@
 #include "platform/qt/QtServices.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/QtFrameFixture.h"
 
 namespace {
 
-// The real frame on the offscreen platform, driven by keys and the mouse as a
-// student drives it (the splash hold aside).
-class QtFrameTest : public testing::Test {
+// The real frame driven by keys and the mouse as a student drives it.
+class QtFrameTest : public QtFrameFixture {
  protected:
-  void SetUp() override {
-    Frame = new TStoikonWindow(nullptr, "Stoikon");
-    App.SetMainWindow(Frame);
-    Frame->Create();
-    App.SetAccelerators(LoadAccelerators("ACCELERATORS_1"));
-    Idle();
-  }
-
-  void TearDown() override { InstallServices(Previous); }
-
-  // Lets the program go idle, so that the enablers run: an event loop that
-  // blocks, as the program's own does between events.
-  static void Idle() {
-    QEventLoop loop;
-    QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-
-  QWidget* FrameWidget() const { return PeerWidget(Frame); }
-
-  QAction* MenuAction(const char* text) const {
-    for (QAction* action : FrameWidget()->findChildren<QAction*>()) {
-      if (action->text() == QString::fromUtf8(text)) return action;
-    }
-    return nullptr;
-  }
-
-  // The control-bar button of a command.
-  QAbstractButton* Button(unsigned command) const {
-    return PeerWidget(Frame->ControlBar)->findChild<QAbstractButton*>(QString::number(command));
-  }
-
   void PressF2(TModalScript::TAnswer answer) {
     TModalScript script;
     script.Then(std::move(answer));
@@ -69,11 +37,6 @@ class QtFrameTest : public testing::Test {
     EXPECT_EQ(script.Unexpected, 0);
     Idle();
   }
-
-  std::unique_ptr<TServices> QtServices = std::make_unique<TQtServices>();
-  TServices* Previous = InstallServices(QtServices.get());
-  TMyApp App;
-  TStoikonWindow* Frame = nullptr;
 };
 
 // Brightness of a pixel of what a widget shows.

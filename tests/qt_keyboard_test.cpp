@@ -21,32 +21,15 @@
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/PeerWidgets.h"
+#include "tests/support/QtFrameFixture.h"
 
 namespace {
 
 // The real frame on the offscreen platform worked with key presses alone,
 // each sent where the keyboard focus is, as a keyboard sends it; dialogs and
 // message boxes are answered with keys too.
-class QtKeyboardOnlyTest : public testing::Test {
+class QtKeyboardOnlyTest : public QtFrameFixture {
  protected:
-  void SetUp() override {
-    Frame = new TStoikonWindow(nullptr, "Stoikon");
-    App.SetMainWindow(Frame);
-    Frame->Create();
-    App.SetAccelerators(LoadAccelerators("ACCELERATORS_1"));
-    PeerWidget(Frame)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(PeerWidget(Frame)));
-    Idle();
-  }
-
-  void TearDown() override { InstallServices(Previous); }
-
-  static void Idle() {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-
   // The keys a modal gets: each answer presses its keys where the modal's
   // focus is.
   static TModalScript::TAnswer Keys(std::vector<Qt::Key> keys, QString typed = {}) {
@@ -86,10 +69,6 @@ class QtKeyboardOnlyTest : public testing::Test {
 
   int Count(const std::string& title) const { return static_cast<int>(std::count(Titles.begin(), Titles.end(), title)); }
 
-  std::unique_ptr<TServices> QtServices = std::make_unique<TQtServices>();
-  TServices* Previous = InstallServices(QtServices.get());
-  TMyApp App;
-  TStoikonWindow* Frame = nullptr;
   std::vector<std::string> Titles;
   int Unexpected = 0;
 };

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/MyApp.h"
+#include "app/StoikonWindow.h"
+#include "platform/Services.h"
+#include "platform/qt/QtServices.h"
+#include "tests/support/PeerWidgets.h"
+
+// The real frame on the real Qt services, on the offscreen platform, made
+// as the program makes it (the splash hold aside) and active.
+class QtFrameFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    Frame = new TStoikonWindow(nullptr, "Stoikon");
+    App.SetMainWindow(Frame);
+    Frame->Create();
+    App.SetAccelerators(LoadAccelerators("ACCELERATORS_1"));
+    Activate();
+  }
+
+  void TearDown() override { InstallServices(Previous); }
+
+  // Keys go to the active window; the offscreen platform has no window
+  // manager to give the frame its activation.
+  void Activate() {
+    FrameWidget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(FrameWidget()));
+    Idle();
+  }
+
+  // Lets the program go idle, so that painting and the enablers run: an
+  // event loop that blocks, as the program's own does between events.
+  static void Idle() {
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  QWidget* FrameWidget() const { return PeerWidget(Frame); }
+
+  QAction* MenuAction(const char* text) const {
+    for (QAction* action : FrameWidget()->findChildren<QAction*>()) {
+      if (action->text() == QString::fromUtf8(text)) return action;
+    }
+    return nullptr;
+  }
+
+  // The control-bar button of a command.
+  QAbstractButton* Button(unsigned command) const {
+    return PeerWidget(Frame->ControlBar)->findChild<QAbstractButton*>(QString::number(command));
+  }
+
+  std::unique_ptr<TQtServices> QtServices = std::make_unique<TQtServices>();
+  TServices* Previous = InstallServices(QtServices.get());
+  TMyApp App;
+  TStoikonWindow* Frame = nullptr;
+};
