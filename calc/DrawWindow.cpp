@@ -39,8 +39,8 @@ const TResponseTable<TDrawWindow>& Responses() {
 
 }  // namespace
 
-TDrawWindow::TDrawWindow(TWindow* parent)
-    : TWindow(parent), LargeFont(HelveFont(30)), SmallFont(HelveFont(20)), ThickPen(TColor::Black, 3),
+TDrawWindow::TDrawWindow(TWindow* parent, const char* title)
+    : TWindow(parent, title), LargeFont(HelveFont(30)), SmallFont(HelveFont(20)), ThickPen(TColor::Black, 3),
       ThinPen(TColor::Black, 1) {}
 
 TDrawWindow::~TDrawWindow() = default;

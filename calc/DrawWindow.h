@@ -22,7 +22,8 @@ enum TElementTile : int { TileH = 0, TileHe, TileC, TileO, TileNa, TileCl, TileS
 // and read it directly.
 class TDrawWindow : public TWindow {
  public:
-  explicit TDrawWindow(TWindow* parent);
+  // The title names the window to a screen reader.
+  explicit TDrawWindow(TWindow* parent, const char* title = "Auto mode");
   ~TDrawWindow() override;
 
   void SetupWindow() override;

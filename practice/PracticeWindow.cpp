@@ -9,7 +9,7 @@
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeItems.h"
 
-TPracticeWindow::TPracticeWindow(TWindow* parent) : TDrawWindow(parent) {}
+TPracticeWindow::TPracticeWindow(TWindow* parent) : TDrawWindow(parent, "Manual mode") {}
 
 TPracticeWindow::~TPracticeWindow() = default;
 

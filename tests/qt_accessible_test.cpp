@@ -150,6 +150,10 @@ TEST_F(QtAccessibleTest, ThePromptAndTheControlBarAreRead) {
     names.push_back(NameOf(iface));
   }
   EXPECT_EQ(names, (std::vector<std::string>{"New Mass", "New Moles", "New Molecules", "New Vol.", "Calculate"}));
+
+  // Each mode's pane says which mode it is.
+  EXPECT_EQ(NameOf(Interface(Frame->DrawWindow)), "Auto mode");
+  EXPECT_EQ(NameOf(Interface(Frame->PracticeWindow)), "Manual mode");
 }
 
 TEST_F(QtAccessibleTest, TheSubstanceDialogsReadEachFormulaWhole) {
@@ -339,7 +343,7 @@ TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
   EXPECT_EQ(ChildrenOf(window), std::vector<TNode>{prompt});
   EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, prompt), 1);
   EXPECT_EQ(CountOf(QAccessible::ObjectDestroyed), 14);
-  EXPECT_EQ(EventsOf(QAccessible::Focus, {QAccessible::Pane, ""}), 1);
+  EXPECT_EQ(EventsOf(QAccessible::Focus, {QAccessible::Pane, "Manual mode"}), 1);
 }
 
 }  // namespace

@@ -169,5 +169,6 @@ std::unique_ptr<TWindowPeer> MakeQtWindowPeer(TWindow& window, TQtPeerWidgets& w
   if (window.Attr.W > 0 && window.Attr.H > 0) widget->setGeometry(window.Attr.X, window.Attr.Y, window.Attr.W, window.Attr.H);
   // On screen only once the program shows it.
   widget->setVisible(window.IsWindowVisible());
+  widget->setAccessibleName(QString::fromStdString(window.GetTitle()));
   return std::make_unique<TQtWindowPeer>(window, widget, widgets, fonts);
 }
