@@ -20,8 +20,9 @@ constexpr int TileXs[] = {20, 100, 180};
 
 }  // namespace
 
-void TDrawWindow::Paint(TDC& dc, bool erase, TRect&) {
-  if (erase) DrawnSetups.clear();
+void TDrawWindow::Paint(TDC& dc, bool erase, TRect& rect) {
+  // Only a whole erased window loses the setups drawn on it.
+  if (erase && rect == GetClientRect()) DrawnSetups.clear();
   if (!HaveSubstance) {
     DrawStartPrompt(dc);
     return;

@@ -20,4 +20,5 @@ struct TRect {
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  bool operator==(const TRect&) const = default;
 };

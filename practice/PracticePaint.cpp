@@ -152,8 +152,9 @@ void TPracticeWindow::DrawParticleUnit(int& x, int y, TDC& dc) {
   DrawAndAdvance(dc, x, y, PracticeSubstance(SubstanceIndex).ParticleUnit);
 }
 
-void TPracticeWindow::Paint(TDC& dc, bool erase, TRect&) {
-  if (erase) DrawnSetups.clear();
+void TPracticeWindow::Paint(TDC& dc, bool erase, TRect& rect) {
+  // Only a whole erased window loses the setups drawn on it.
+  if (erase && rect == GetClientRect()) DrawnSetups.clear();
   FocusFrame.BeforePaint(dc, erase);
   DrawScreen(dc);
   std::vector<TPracticeItem> items = PracticeItems(*this);

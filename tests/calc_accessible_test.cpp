@@ -95,6 +95,12 @@ TEST_F(AutoAccessibleTest, ASetupIsReadUntilTheNextRepaint) {
   EXPECT_GT(setup.Bounds.top, 105);  // between the chart and the instruction line
   EXPECT_LT(setup.Bounds.bottom, 350);
 
+  // An uncovered part painted anew leaves the setup on the rest of the window.
+  TRecordingDC part;
+  TRect uncovered{0, 300, window.GetClientRect().right, window.GetClientRect().bottom};
+  window.Paint(part, true, uncovered);
+  EXPECT_EQ(ItemNames().size(), 7u);
+
   PaintLog();
   EXPECT_EQ(ItemNames().size(), 6u);
 }
