@@ -83,6 +83,7 @@ class TControlBar : public TWindow {
   // The frame whose route the buttons' commands take; set by the frame
   // that the bar decorates.
   void SetFrame(TFrameWindow* frame) { Frame = frame; }
+  TFrameWindow* GetFrame() const { return Frame; }
 
   // Enables each gadget that sends a command as enabled(command) says, and
   // has the peer show the change.

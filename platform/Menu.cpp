@@ -6,11 +6,12 @@
 
 std::unique_ptr<TMenu> TMenu::Load(const char* resourceName) { return LoadMenuResource(resourceName); }
 
-void TMenu::AppendMenu(unsigned flags, unsigned id, const char* text) {
+void TMenu::AppendMenu(unsigned flags, unsigned id, const char* text, const char* hint) {
   TItem item;
   item.Separator = (flags & MF_SEPARATOR) != 0;
   item.Id = item.Separator ? 0 : id;
   item.Text = item.Separator ? "" : text;
+  item.Hint = item.Separator ? "" : hint;
   item.Grayed = (flags & (MF_GRAYED | MF_DISABLED)) != 0;
   item.Checked = (flags & MF_CHECKED) != 0;
   MenuItems.push_back(std::move(item));

@@ -21,7 +21,8 @@ class TMenu {
  public:
   struct TItem {
     std::string Text;
-    unsigned Id = 0;  // 0 for separators and popups
+    std::string Hint;  // what the command does, in a sentence; may be empty
+    unsigned Id = 0;   // 0 for separators and popups
     bool Separator = false;
     bool Grayed = false;
     bool Checked = false;
@@ -33,7 +34,7 @@ class TMenu {
   // when there is no such resource.
   static std::unique_ptr<TMenu> Load(const char* resourceName);
 
-  void AppendMenu(unsigned flags, unsigned id, const char* text);
+  void AppendMenu(unsigned flags, unsigned id, const char* text, const char* hint = "");
   void AppendPopup(const char* text, std::unique_ptr<TMenu> popup);
   // Returns the previous check state (MF_CHECKED or MF_UNCHECKED), or -1
   // when no item has the id.

@@ -6,18 +6,9 @@
 
 #include "platform/Application.h"
 #include "platform/Frame.h"
+#include "platform/qt/QtKeys.h"
 
 namespace {
-
-constexpr int VK_F1 = 0x70;
-
-// Letters and digits are their own virtual keys, as are the function keys
-// from VK_F1 on; other keys are not in any table of this program.
-int VirtualKeyOf(int key) {
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + (key - Qt::Key_F1);
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
-  return 0;
-}
 
 // The character typed; with Alt or Control some platforms give no text, so
 // a letter falls back to its key.
@@ -41,10 +32,10 @@ std::vector<TAccelerator> AcceleratorKeysOf(const QKeyEvent& event) {
   base.Shift = modifiers & Qt::ShiftModifier;
 
   std::vector<TAccelerator> keys;
-  if (int virtualKey = VirtualKeyOf(event.key())) {
+  if (unsigned virtualKey = VirtualKeyOf(event.key())) {
     TAccelerator key = base;
     key.Kind = TAccelerator::VirtualKey;
-    key.Key = virtualKey;
+    key.Key = static_cast<int>(virtualKey);
     keys.push_back(key);
   }
   if (int character = CharacterOf(event)) {

@@ -48,28 +48,11 @@ class TGadgetButton : public QAbstractButton {
   static constexpr int Border = 3;
 };
 
-// A button is named as the frame's menu item that sends the same command,
-// without its mnemonic: a reader has no words in the picture.
-QString MenuNameOf(const TControlBar& bar, unsigned command) {
-  auto* frame = dynamic_cast<const TFrameWindow*>(bar.GetParent());
-  const TMenu* menu = frame ? frame->GetMenu() : nullptr;
-  const TMenu::TItem* item = menu ? menu->FindItem(command) : nullptr;
-  return item ? QString::fromStdString(item->Text).remove(u'&') : QString();
-}
-
-// What the program's buttons do, read after their names.
-QString DescriptionOf(const QString& name) {
-  static const std::pair<const char*, const char*> Descriptions[] = {
-      {"New Mass", "Give a mass in grams to start a new chart."},
-      {"New Moles", "Give an amount in moles to start a new chart."},
-      {"New Molecules", "Give a number of particles to start a new chart."},
-      {"New Vol.", "Give a volume in liters of a gas to start a new chart."},
-      {"Calculate", "Find another quantity of the chart and show its setup."},
-  };
-  for (const auto& [button, description] : Descriptions) {
-    if (name == QLatin1String(button)) return QString::fromUtf8(description);
-  }
-  return {};
+// A button is named and described as the frame's menu item that sends the
+// same command, without its mnemonic: a reader has no words in the picture.
+const TMenu::TItem* MenuItemOf(const TControlBar& bar, unsigned command) {
+  const TMenu* menu = bar.GetFrame() ? bar.GetFrame()->GetMenu() : nullptr;
+  return menu ? menu->FindItem(command) : nullptr;
 }
 
 // A control bar as a fixed tool bar: a picture button per button gadget, a
@@ -104,9 +87,10 @@ class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadget
   void VisitButton(const TButtonGadget& gadget) override {
     auto* button = new TGadgetButton(QPixmap::fromImage(TBitmap(gadget.GetGlyphId()).Image().Image), &Tools);
     button->setObjectName(QString::number(gadget.GetCommandId()));
-    QString name = MenuNameOf(Bar, gadget.GetCommandId());
-    button->setAccessibleName(name);
-    button->setAccessibleDescription(DescriptionOf(name));
+    if (const TMenu::TItem* item = MenuItemOf(Bar, gadget.GetCommandId())) {
+      button->setAccessibleName(QString::fromStdString(item->Text).remove(u'&'));
+      button->setAccessibleDescription(QString::fromStdString(item->Hint));
+    }
     button->setEnabled(gadget.GetEnabled());
     const TButtonGadget* clicked = &gadget;
     QObject::connect(button, &QAbstractButton::clicked, button, [this, clicked] { Bar.ClickButton(*clicked); });

@@ -21,7 +21,8 @@ std::unique_ptr<TMenu> MenuFromJson(const QJsonArray& items) {
       menu->AppendMenu(MF_SEPARATOR, 0, "");
     } else {
       unsigned flags = (item["grayed"].toBool() ? MF_GRAYED : 0) | (item["checked"].toBool() ? MF_CHECKED : 0);
-      menu->AppendMenu(flags, static_cast<unsigned>(item["id"].toInt()), item["text"].toString().toStdString().c_str());
+      menu->AppendMenu(flags, static_cast<unsigned>(item["id"].toInt()), item["text"].toString().toStdString().c_str(),
+                       item["hint"].toString().toStdString().c_str());
     }
   }
   return menu;

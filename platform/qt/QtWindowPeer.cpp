@@ -9,6 +9,7 @@
 
 #include "platform/Window.h"
 #include "platform/qt/QtDC.h"
+#include "platform/qt/QtKeys.h"
 #include "platform/qt/QtWidgetPeer.h"
 #include "platform/qt/QtWindowAccessible.h"
 
@@ -19,48 +20,11 @@ constexpr unsigned MK_RBUTTON = 0x0002;
 constexpr unsigned MK_MBUTTON = 0x0010;
 
 unsigned ModKeysOf(const QMouseEvent& event) {
-  unsigned keys = 0;
+  unsigned keys = ModifierKeysOf(event.modifiers());
   if (event.buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
   if (event.buttons() & Qt::RightButton) keys |= MK_RBUTTON;
   if (event.buttons() & Qt::MiddleButton) keys |= MK_MBUTTON;
-  if (event.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
-  if (event.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
   return keys;
-}
-
-unsigned ModKeysOf(const QKeyEvent& event) {
-  unsigned keys = 0;
-  if (event.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
-  if (event.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
-  return keys;
-}
-
-// The keys a window answers, by their old numbers; 0 for others.
-unsigned VirtualKeyOf(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:  // Shift+Tab
-      return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK_RETURN;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_Home:
-      return VK_HOME;
-    case Qt::Key_End:
-      return VK_END;
-    case Qt::Key_Left:
-      return VK_LEFT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Right:
-      return VK_RIGHT;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    default:
-      return 0;
-  }
 }
 
 TRect ToTRect(const QRect& rect) { return TRect{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
@@ -133,12 +97,12 @@ void TQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void TQtWindowWidget::keyPressEvent(QKeyEvent* event) {
   // Alt keys belong to the menu bar.
-  unsigned key = VirtualKeyOf(*event);
+  unsigned key = VirtualKeyOf(event->key());
   if (!key || event->modifiers() & Qt::AltModifier) {
     QWidget::keyPressEvent(event);
     return;
   }
-  Window.EvKeyDown(key, ModKeysOf(*event));
+  Window.EvKeyDown(key, ModifierKeysOf(event->modifiers()));
   SyncWindowAccessibility(*this);
 }
 
