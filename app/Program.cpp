@@ -4,7 +4,7 @@
 #include "platform/Ctl3d.h"
 #include "platform/Services.h"
 
-int RunStoikon(TServices& services) {
+int RunStoikon(TServices& services, const TViewOverride& /*view*/) {
   TServices* previous = InstallServices(&services);
   int exitCode;
   {
