@@ -1,4 +1,5 @@
-"""A small paletted pixel canvas that writes itself out as XPM."""
+"""A small paletted pixel canvas that writes itself out as XPM, and a view
+that draws on it at a whole multiple of the coordinates it is given."""
 
 MAX_COLOURS = 16
 
@@ -124,3 +125,25 @@ class Canvas:
         lines += ['"' + "".join(code[c] for c in row) + '"' for row in self.pixels]
         body = ",\n".join(lines)
         return f"/* XPM */\nstatic const char *const pic_{name}[] = {{\n{body}\n}};\n"
+
+
+class Zoomed:
+    """Draws on a canvas factor times as large: coordinates, sizes, line
+    widths and radii are given at the picture's own size and multiplied, so
+    the picture is drawn anew for the larger grid rather than enlarged."""
+
+    def __init__(self, canvas, factor):
+        self.canvas = canvas
+        self.factor = factor
+
+    def fill_rect(self, left, top, width, height, colour):
+        f = self.factor
+        self.canvas.fill_rect(left * f, top * f, width * f, height * f, colour)
+
+    def frame(self, left, top, width, height, colour, thickness=1):
+        f = self.factor
+        self.canvas.frame(left * f, top * f, width * f, height * f, colour, thickness * f)
+
+    def thick_line(self, x0, y0, x1, y1, radius, colour):
+        f = self.factor
+        self.canvas.thick_line(x0 * f, y0 * f, x1 * f, y1 * f, radius * f, colour)

@@ -3,15 +3,24 @@
 as XPM, and the desktop icons of the same flask into packaging/icons/ as PNG
 at each size and as SVG.
 
+The element tiles and the glyphs are also drawn for zoomed and high-density
+screens at 2, 3 and 4 times their size (NAME@2x.png ...), and in high
+contrast at each size (NAME-hc.png, NAME-hc@2x.png ...). Every contrast the
+high-contrast colours are chosen for is computed here, and a colour that
+falls short stops the script.
+
 Run from anywhere: python3 scripts/artwork/make_artwork.py
 """
 
+import functools
 import pathlib
 import sys
+from collections import namedtuple
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from canvas import Canvas  # noqa: E402
+from canvas import Canvas, Zoomed  # noqa: E402
+from contrast import INK_RATIO, LINE_RATIO, require_ratio, require_same_hue  # noqa: E402
 from erlenmeyer import draw_flask, flask_svg  # noqa: E402
 from fonts import BOLD, SMALL  # noqa: E402
 import png  # noqa: E402
@@ -32,6 +41,16 @@ FLASK_COLOURS = {"glass": "#E0F8FF", "liquid": "#0080FF", "bubble": WHITE, "line
 # The glyph buttons take this gray as their face colour.
 BUTTON_FACE = "#C0C0C0"
 
+# The program's high-contrast red for text on white (its blue is BLUE).
+HC_RED = "#B00000"
+
+ZOOMS = [1, 2, 3, 4]
+
+TILE_COLOURS = {"paper": WHITE, "frame": BLACK, "number": RED, "symbol": BLACK, "mass": BLUE}
+TILE_COLOURS_HC = {**TILE_COLOURS, "number": HC_RED}
+TILE_DEMANDS = [("number", "paper", INK_RATIO), ("symbol", "paper", INK_RATIO),
+                ("mass", "paper", INK_RATIO), ("frame", "paper", LINE_RATIO)]
+
 ELEMENT_TILES = [
     # resource, symbol, atomic number, atomic mass as printed
     ("HBIT", "H", "1", "1.008"),
@@ -45,54 +64,115 @@ ELEMENT_TILES = [
     ("NBIT", "N", "7", "14.01"),
 ]
 
+
+def glyph_colours(ink, paper):
+    return {"paper": paper, "border": BLACK, "ink": ink}
+
+
+# In high contrast the papers that navy cannot reach 7:1 on are lightened
+# within their hue, and the red on yellow is darkened.
 BUTTON_GLYPHS = [
-    # resource, words, ink, paper
-    ("801", ["New", "Mass"], NAVY, "#00FF00"),
-    ("804", ["New", "Moles"], NAVY, "#FF00FF"),
-    ("802", ["New", "Mole-", "cules"], NAVY, RED),
-    ("805", ["New", "Vol."], NAVY, "#00FFFF"),
-    ("803", ["Calcu-", "late"], RED, "#FFFF00"),
+    # resource, words, colours, high-contrast colours
+    ("801", ["New", "Mass"], glyph_colours(NAVY, "#00FF00"), glyph_colours(NAVY, "#00FF00")),
+    ("804", ["New", "Moles"], glyph_colours(NAVY, "#FF00FF"), glyph_colours(NAVY, "#FF80FF")),
+    ("802", ["New", "Mole-", "cules"], glyph_colours(NAVY, RED), glyph_colours(NAVY, "#FF9090")),
+    ("805", ["New", "Vol."], glyph_colours(NAVY, "#00FFFF"), glyph_colours(NAVY, "#00FFFF")),
+    ("803", ["Calcu-", "late"], glyph_colours(RED, "#FFFF00"), glyph_colours("#A00000", "#FFFF00")),
 ]
+GLYPH_DEMANDS = [("ink", "paper", INK_RATIO), ("border", "paper", LINE_RATIO)]
+
+# The face stays the gray that the buttons replace by their own face colour;
+# the strokes reach 7:1 on it, and so on any lighter face.
+DIALOG_GLYPH_COLOURS = {"20": ({"face": BUTTON_FACE, "stroke": GREEN},
+                               {"face": BUTTON_FACE, "stroke": "#003800"}),
+                        "24": ({"face": BUTTON_FACE, "stroke": RED},
+                               {"face": BUTTON_FACE, "stroke": "#660000"})}
+DIALOG_GLYPH_DEMANDS = [("stroke", "face", INK_RATIO)]
 
 
-def element_tile(symbol, number, mass):
+def element_tile(symbol, number, mass, colours, zoom=1):
     size = 64
-    tile = Canvas(size, size, WHITE)
-    tile.frame(0, 0, size, size, BLACK, thickness=2)
+    tile = Canvas(size * zoom, size * zoom, colours["paper"])
+    pen = Zoomed(tile, zoom)
+    pen.frame(0, 0, size, size, colours["frame"], thickness=2)
     centre = size // 2
-    BOLD.draw_centred(tile, centre, 6, number, RED)
-    BOLD.draw_centred(tile, centre, 22, symbol, BLACK, scale=2)
-    BOLD.draw_centred(tile, centre, 48, mass, BLUE)
+    BOLD.draw_centred(pen, centre, 6, number, colours["number"])
+    BOLD.draw_centred(pen, centre, 22, symbol, colours["symbol"], scale=2)
+    BOLD.draw_centred(pen, centre, 48, mass, colours["mass"])
     return tile
 
 
-def button_glyph(words, ink, paper):
+def button_glyph(words, colours, zoom=1):
     size = 32
-    glyph = Canvas(size, size, paper)
-    glyph.frame(0, 0, size, size, BLACK)
+    glyph = Canvas(size * zoom, size * zoom, colours["paper"])
+    pen = Zoomed(glyph, zoom)
+    pen.frame(0, 0, size, size, colours["border"])
     letter_height, leading = 7, 2
     block = len(words) * letter_height + (len(words) - 1) * leading
     y = (size - block) // 2
     for word in words:
-        SMALL.draw_centred(glyph, size // 2, y, word, ink)
+        SMALL.draw_centred(pen, size // 2, y, word, colours["ink"])
         y += letter_height + leading
     return glyph
 
 
-def check_glyph():
+def check_glyph(colours, zoom=1):
     """OK button: a green tick."""
-    glyph = Canvas(20, 20, BUTTON_FACE)
-    glyph.thick_line(3.5, 10.5, 7.5, 14.5, 1.6, GREEN)
-    glyph.thick_line(7.5, 14.5, 16.5, 4.5, 1.6, GREEN)
+    glyph = Canvas(20 * zoom, 20 * zoom, colours["face"])
+    pen = Zoomed(glyph, zoom)
+    pen.thick_line(3.5, 10.5, 7.5, 14.5, 1.6, colours["stroke"])
+    pen.thick_line(7.5, 14.5, 16.5, 4.5, 1.6, colours["stroke"])
     return glyph
 
 
-def cross_glyph():
+def cross_glyph(colours, zoom=1):
     """Cancel button: a red X."""
-    glyph = Canvas(20, 20, BUTTON_FACE)
-    glyph.thick_line(4.5, 4.5, 15.5, 15.5, 1.6, RED)
-    glyph.thick_line(15.5, 4.5, 4.5, 15.5, 1.6, RED)
+    glyph = Canvas(20 * zoom, 20 * zoom, colours["face"])
+    pen = Zoomed(glyph, zoom)
+    pen.thick_line(4.5, 4.5, 15.5, 15.5, 1.6, colours["stroke"])
+    pen.thick_line(15.5, 4.5, 4.5, 15.5, 1.6, colours["stroke"])
     return glyph
+
+
+# A picture drawn at every zoom in both palettes: draw(colours, zoom) gives
+# the canvas; demands are (ink role, paper role, least contrast ratio).
+Scalable = namedtuple("Scalable", "name draw colours high_contrast demands")
+
+
+def scalable_pictures():
+    for name, symbol, number, mass in ELEMENT_TILES:
+        yield Scalable(name, functools.partial(element_tile, symbol, number, mass),
+                       TILE_COLOURS, TILE_COLOURS_HC, TILE_DEMANDS)
+    for name, words, colours, high_contrast in BUTTON_GLYPHS:
+        yield Scalable(name, functools.partial(button_glyph, words), colours, high_contrast,
+                       GLYPH_DEMANDS)
+    for name, draw in (("20", check_glyph), ("24", cross_glyph)):
+        colours, high_contrast = DIALOG_GLYPH_COLOURS[name]
+        yield Scalable(name, draw, colours, high_contrast, DIALOG_GLYPH_DEMANDS)
+
+
+def check_high_contrast(picture):
+    """Raises unless every high-contrast colour keeps its hue and meets its
+    contrast; returns the lines that tell the ratios."""
+    for role, colour in picture.colours.items():
+        require_same_hue(picture.name, role, colour, picture.high_contrast[role])
+    lines = []
+    for ink, paper, minimum in picture.demands:
+        colours = picture.high_contrast
+        found = require_ratio(picture.name, ink, colours[ink], colours[paper], minimum)
+        lines.append(f"  {ink} {colours[ink]} on {paper} {colours[paper]}: {found:.2f}:1")
+    return lines
+
+
+def variants(picture):
+    """(file name, canvas) of each zoom in each palette, but the normal 1x
+    picture, which is the XPM."""
+    for high_contrast in (False, True):
+        colours = picture.high_contrast if high_contrast else picture.colours
+        for zoom in ZOOMS:
+            if zoom > 1 or high_contrast:
+                name = picture.name + ("-hc" if high_contrast else "") + (f"@{zoom}x" if zoom > 1 else "")
+                yield f"{name}.png", picture.draw(colours, zoom)
 
 
 ICON_BUBBLES = [(-0.17, 0.8, 0.07), (0.13, 0.72, 0.05), (0.06, 0.9, 0.05)]
@@ -180,19 +260,25 @@ def splash():
 def pictures():
     yield "Bitmap_1", splash()
     yield "ICON_1", icon()
-    for name, symbol, number, mass in ELEMENT_TILES:
-        yield name, element_tile(symbol, number, mass)
-    for name, words, ink, paper in BUTTON_GLYPHS:
-        yield name, button_glyph(words, ink, paper)
-    yield "20", check_glyph()
-    yield "24", cross_glyph()
+    for picture in scalable_pictures():
+        yield picture.name, picture.draw(picture.colours)
 
 
 def main():
+    # A colour that falls short stops the script before it writes a file.
+    contrasts = {picture.name: check_high_contrast(picture) for picture in scalable_pictures()}
     OUT_DIR.mkdir(parents=True, exist_ok=True)
     for name, picture in pictures():
         (OUT_DIR / f"{name}.xpm").write_text(picture.to_xpm(name))
         print(f"{name}.xpm {picture.width}x{picture.height} {len(picture.colours())} colours")
+    for picture in scalable_pictures():
+        written = []
+        for name, canvas in variants(picture):
+            (OUT_DIR / name).write_bytes(png.encode(png.pixels(canvas)))
+            written.append(name)
+        print(" ".join(written))
+        print(f"{picture.name} in high contrast:")
+        print("\n".join(contrasts[picture.name]))
     for size in DESKTOP_ICON_SIZES:
         out = ICON_DIR / f"{size}x{size}" / "apps" / f"{APP_ID}.png"
         out.parent.mkdir(parents=True, exist_ok=True)
