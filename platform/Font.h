@@ -15,6 +15,9 @@ class TFont {
 
   // Size in points rather than pixels (the control bar's gadget font).
   static TFont FromPoints(const char* faceName, int points, bool bold, bool italic);
+  // What a fresh surface draws with until a font is selected.
+  static TFont SurfaceDefault() { return TFont("", 0); }
+  bool IsSurfaceDefault() const { return *this == SurfaceDefault(); }
 
   const std::string& FaceName() const { return Face; }
   int Height() const { return CellHeight; }

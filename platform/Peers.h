@@ -24,9 +24,9 @@ class TWindowPeer {
   virtual void Invalidate() = 0;
   virtual void Show(int cmdShow) = 0;
   virtual TRect ClientRect() const = 0;
-  // A surface onto what the window shows now; its drawings stay until the
-  // next paint.
-  virtual std::unique_ptr<TDC> OpenSurface() = 0;
+  // The window's picture grew, or the view it is shown through changed:
+  // the peer shows it anew.
+  virtual void PictureChanged() = 0;
   // Gives the window the keyboard focus, now or, for a hidden one, when it
   // is next shown.
   virtual void TakeFocus() = 0;

@@ -4,6 +4,8 @@
 
 #include "DC.h"
 #include "Geometry.h"
+#include "TextMeasure.h"
+#include "ViewSettings.h"
 
 class TWindow;
 class TDialog;
@@ -51,13 +53,24 @@ class TServices {
   // The help viewer; the result tells whether it did what was asked.
   virtual bool WinHelp(TWindow* owner, const char* file, unsigned command, unsigned long data) = 0;
 
-  // A surface on the window's client area, for drawing outside Paint.
+  // A surface on the window's client area, for drawing outside Paint: it
+  // draws onto the window's picture (TWindow::OpenPictureSurface).
   virtual std::unique_ptr<TDC> OpenWindowSurface(TWindow& window) = 0;
+  // How recorded text is measured: as the screen draws it.
+  virtual const TTextMeasure& TextMeasure() = 0;
   // A surface on the whole screen.
   virtual std::unique_ptr<TDC> OpenScreenSurface() = 0;
   // Has every window repaint what lies in rect of the screen.
   virtual void RepaintScreen(const TRect& rect) = 0;
   virtual TSize ScreenSize() = 0;
+
+  // The view choices kept from the last run, and keeping them for the next.
+  virtual TViewSettings LoadViewSettings() = 0;
+  virtual void SaveViewSettings(const TViewSettings& settings) = 0;
+  // The window's picture onto the clipboard, and onto a printer the user
+  // picks; PrintPicture tells whether it printed.
+  virtual void CopyPicture(const TWindow& window) = 0;
+  virtual bool PrintPicture(TWindow& window) = 0;
 
   // Calendar time in whole seconds.
   virtual long long Time() = 0;

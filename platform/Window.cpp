@@ -1,9 +1,18 @@
 #include "Window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Peers.h"
+#include "PictureDC.h"
 #include "Services.h"
+
+namespace {
+
+// A fitted picture never shrinks to nothing.
+constexpr double SmallestFitScale = 0.1;
+
+}  // namespace
 
 TWindow::TWindow(TWindow* parent, const char* title) : Parent(parent), Title(title ? title : "") {
   if (Parent) Parent->AddChild(this);
@@ -62,12 +71,41 @@ void TWindow::Invalidate(bool erase) {
   if (Peer) Peer->Invalidate();
 }
 
-void TWindow::PaintInvalid(TDC& dc) {
+void TWindow::PaintInvalid() {
   bool erase = ErasePending;
   InvalidPending = false;
   ErasePending = false;
+  if (erase) {
+    PictureOps->clear();
+    ++Erasures;
+  }
+  TPictureDC dc(PictureOps, Services().TextMeasure(), Services().ScreenSize());
   TRect rect = GetClientRect();
   Paint(dc, erase, rect);
+}
+
+std::unique_ptr<TDC> TWindow::OpenPictureSurface() {
+  return std::make_unique<TPictureDC>(PictureOps, Services().TextMeasure(), Services().ScreenSize(), [this] {
+    if (Peer) Peer->PictureChanged();
+  });
+}
+
+void TWindow::SetView(const TViewSettings& settings, TSize page) {
+  View = settings;
+  Page = page;
+  if (Peer) Peer->PictureChanged();
+}
+
+double TWindow::ViewScale() const {
+  if (!View.FitToWindow || Page.cx <= 0 || Page.cy <= 0) return View.ZoomPercent / 100.0;
+  TRect client = Peer ? Peer->ClientRect() : TRect{0, 0, Attr.W, Attr.H};
+  double scale = std::min(static_cast<double>(client.Width()) / Page.cx, static_cast<double>(client.Height()) / Page.cy);
+  return std::max(scale, SmallestFitScale);
+}
+
+TPoint TWindow::ToLogical(double x, double y) const {
+  double scale = ViewScale();
+  return TPoint{static_cast<int>(std::floor(x / scale)), static_cast<int>(std::floor(y / scale))};
 }
 
 void TWindow::ShowWindow(int cmdShow) {
@@ -76,8 +114,11 @@ void TWindow::ShowWindow(int cmdShow) {
 }
 
 TRect TWindow::GetClientRect() const {
-  if (Peer) return Peer->ClientRect();
-  return TRect{0, 0, Attr.W, Attr.H};
+  TRect screen = Peer ? Peer->ClientRect() : TRect{0, 0, Attr.W, Attr.H};
+  double scale = ViewScale();
+  if (scale == 1.0) return screen;
+  return TRect{0, 0, static_cast<int>(std::ceil(screen.Width() / scale)),
+               static_cast<int>(std::ceil(screen.Height() / scale))};
 }
 
 void TWindow::SetFocus() {

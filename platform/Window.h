@@ -8,7 +8,10 @@
 #include "Color.h"
 #include "Commands.h"
 #include "DC.h"
+#include "DisplayList.h"
 #include "Geometry.h"
+#include "Palette.h"
+#include "ViewSettings.h"
 
 // Show states.
 inline constexpr int SW_HIDE = 0;
@@ -83,14 +86,36 @@ class TWindow : public TCommandTarget {
   // A repaint that has been asked for and not yet carried out.
   bool IsInvalid() const { return InvalidPending; }
   bool IsErasePending() const { return ErasePending; }
-  // Carries out a pending repaint into dc: called by the peer, or by a test
-  // driving a window that has no peer.
-  void PaintInvalid(TDC& dc);
+  // Carries out a pending repaint onto the picture: called by the peer, or
+  // by a test driving a window that has no peer.
+  void PaintInvalid();
+
+  // What the window shows: every drawing since the last erasing repaint, in
+  // the window's own (logical) coordinates, kept so that the peer can show
+  // it again at any scale and in any palette. What was drawn outside Paint
+  // stays until an erasing repaint.
+  const TDisplayList& Picture() const { return *PictureOps; }
+  // Counts the erasing repaints, so that a peer knows the picture began anew.
+  unsigned PictureErasures() const { return Erasures; }
+  // A surface that draws onto the picture; TWindowDC opens one through the
+  // installed services.
+  std::unique_ptr<TDC> OpenPictureSurface();
+
+  // How the picture is shown: settings's zoom, or the page of logical size
+  // page fitted to the client area, in settings's palette.
+  void SetView(const TViewSettings& settings, TSize page);
+  const TViewSettings& GetView() const { return View; }
+  // Screen pixels per logical pixel, before the desktop's own scaling.
+  double ViewScale() const;
+  const TPalette& ViewPalette() const { return TPalette::For(View.HighContrast); }
+  // A point on the client area, in screen pixels, in logical coordinates.
+  TPoint ToLogical(double x, double y) const;
 
   void ShowWindow(int cmdShow);
   bool IsWindowVisible() const { return Visible; }
 
   TColor GetBackgroundColor() const { return Background; }
+  // In logical coordinates: the client area's screen size over the view's scale.
   TRect GetClientRect() const;
 
   // The initial position and size.
@@ -119,4 +144,8 @@ class TWindow : public TCommandTarget {
   bool Visible = false;
   unsigned FocusRequests = 0;
   TColor Background = TColor::White;
+  std::shared_ptr<TDisplayList> PictureOps = std::make_shared<TDisplayList>();
+  unsigned Erasures = 0;
+  TViewSettings View;
+  TSize Page;
 };

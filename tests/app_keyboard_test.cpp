@@ -49,9 +49,9 @@ class KeyboardOnlyTest : public testing::Test {
     TWindow* client = frame->GetClientWindow();
     if (!client->IsInvalid()) return;
     if (client->IsErasePending()) framesOnScreen.clear();
-    TRecordingDC dc;
-    client->PaintInvalid(dc);
-    Invert(dc.Log());
+    size_t before = client->IsErasePending() ? 0 : client->Picture().size();
+    client->PaintInvalid();
+    Invert(TDrawLog(client->Picture().begin() + static_cast<std::ptrdiff_t>(before), client->Picture().end()));
   }
 
   void Invert(const TDrawLog& log) {

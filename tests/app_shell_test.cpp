@@ -44,10 +44,9 @@ class ShellTest : public testing::Test {
   }
 
   void ValidateAll() {
-    TRecordingDC dc;
     for (TWindow* window : {static_cast<TWindow*>(Frame->BlankWindow), static_cast<TWindow*>(Frame->DrawWindow),
                             static_cast<TWindow*>(Frame->PracticeWindow)})
-      window->PaintInvalid(dc);
+      window->PaintInvalid();
   }
 
   TFakeServices Fake;
@@ -179,10 +178,10 @@ TEST_F(ShellTest, ModeCommandDropsTheSubstanceOfBothWindowsAndKeepsTheClient) {
       for (TButtonGadget* button : Buttons()) EXPECT_FALSE(Enabled(button->GetCommandId()));
       EXPECT_FALSE(Enabled(CM_RANDOMVALUE));
 
-      TRecordingDC dc;
-      client->PaintInvalid(dc);
-      ASSERT_EQ(dc.Log().size(), 1u);
-      EXPECT_EQ(dc.Log()[0].Text, "Press F2 to start a new substance.");
+      ASSERT_TRUE(client->IsErasePending());
+      client->PaintInvalid();
+      ASSERT_EQ(client->Picture().size(), 1u);
+      EXPECT_EQ(client->Picture()[0].Text, "Press F2 to start a new substance.");
     }
   }
 }

@@ -192,24 +192,17 @@ TEST_F(QtDCTest, FocusRectInvertsEveryOtherPixelOfItsFrame) {
   }
 }
 
-// Drawn twice on the same place it is gone, whatever was below, ink and
-// all; the clip keeps it to its region both times.
+// Drawn twice on the same place it is gone, whatever was below, ink and all.
 TEST_F(QtDCTest, FocusRectDrawnTwiceLeavesWhatWasBelow) {
   Dc.SelectObject(TFont("HELVE", 30));
   Dc.TextOut(25, 25, "mol");
   Dc.SelectObject(TPen(TColor::Black, 3));
   Dc.Rectangle(40, 40, 120, 90);
   const QImage before = Image.copy();
-  for (bool clipped : {false, true}) {
-    if (clipped) Dc.ClipTo(QRegion(0, 0, 60, 200));
-    Dc.DrawFocusRect(TRect{30, 20, 110, 70});
-    EXPECT_NE(Image, before);
-    if (clipped) {
-      EXPECT_EQ(Image.copy(60, 0, 240, 200), before.copy(60, 0, 240, 200));
-    }
-    Dc.DrawFocusRect(TRect{30, 20, 110, 70});
-    EXPECT_EQ(Image, before);
-  }
+  Dc.DrawFocusRect(TRect{30, 20, 110, 70});
+  EXPECT_NE(Image, before);
+  Dc.DrawFocusRect(TRect{30, 20, 110, 70});
+  EXPECT_EQ(Image, before);
 }
 
 TEST_F(QtDCTest, EmptyFocusRectDrawsNothing) {

@@ -53,7 +53,7 @@ class WindowPeerTest : public testing::Test {
   }
   ~WindowPeerTest() override { InstallServices(Previous); }
 
-  QRgb Shown(int x, int y) const { return Widget->RetainedImage().pixel(x, y); }
+  QRgb Shown(int x, int y) const { return Widget->ShownImage().pixel(x, y); }
   bool ShownOnScreen(int x, int y, QRgb colour) const { return Widget->grab().toImage().pixel(x, y) == colour; }
 
   std::unique_ptr<TServices> Real;
@@ -71,7 +71,7 @@ TEST_F(WindowPeerTest, FirstShowPaintsTheWholeWindow) {
   EXPECT_EQ(Window.GetClientRect().Width(), 120);
 }
 
-TEST_F(WindowPeerTest, InvalidatePaintsIntoTheRetainedImage) {
+TEST_F(WindowPeerTest, InvalidatePaintsOntoThePicture) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Window.Paints > 0; }));
   int before = Window.Paints;
   Window.Invalidate(false);
@@ -112,14 +112,16 @@ TEST_F(WindowPeerTest, InvalidateWithoutEraseDrawsOverWhatIsThere) {
   EXPECT_EQ(Shown(60, 40), Black);
 }
 
-TEST_F(WindowPeerTest, GrowingPaintsOnlyTheNewPart) {
+// The picture is all there is to show: a larger window shows it again, and
+// the window is not asked to paint.
+TEST_F(WindowPeerTest, GrowingShowsThePictureAgainWithoutAPaint) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Window.Paints > 0; }));
   TWindowDC(Window).Rectangle(60, 40, 80, 60);
   int paints = Window.Paints;
   Widget->resize(200, 150);
   Widget->repaint();
 
-  EXPECT_EQ(Window.Paints, paints + 1);
+  EXPECT_EQ(Window.Paints, paints);
   EXPECT_EQ(Shown(60, 40), Black);  // kept
   EXPECT_EQ(Shown(150, 120), White);
   EXPECT_EQ(Window.GetClientRect().Width(), 200);

@@ -5,27 +5,16 @@
 #include <vector>
 
 #include "calc/Quantities.h"
+#include "platform/DisplayList.h"
 #include "platform/qt/QtDC.h"
 #include "platform/qt/QtFontMatch.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/FakeServices.h"
 
-// The focus frame on real pixels: the window's surfaces and its repaints
-// draw into one image, as on screen.
+// The focus frame on real pixels: the window's picture, its surfaces' and
+// its repaints' drawings in order, replayed onto an image as its peer does.
 namespace {
-
-// Scripted services whose window surfaces draw into Screen.
-class TImageServices : public TFakeServices {
- public:
-  std::unique_ptr<TDC> OpenWindowSurface(TWindow&) override { return SurfaceOn(Screen); }
-  std::unique_ptr<TDC> SurfaceOn(QImage& image) {
-    return std::make_unique<TQtDC>(image, TSize{image.width(), image.height()}, Fonts);
-  }
-
-  TQtFonts Fonts;
-  QImage Screen{520, 380, QImage::Format_RGB32};
-};
 
 // The pixels where two images differ, each of them inverted in b.
 struct TDifference {
@@ -61,40 +50,33 @@ class PracticeFocusPixelsTest : public testing::Test {
     window.CalcPending = window.HaveGiven = true;
     services.RandomNumbers = {KindParticles, KindMass};  // GramsToMoles, MolesToParticles
     window.Calculate();
-    Repaint(services.Screen);
+    window.PaintInvalid();
   }
 
-  // A repaint as the peer makes it: the erase, then Paint.
-  void Repaint(QImage& image) {
-    if (window.IsErasePending()) image.fill(Qt::white);
-    window.PaintInvalid(*services.SurfaceOn(image));
-  }
-
-  // What the screen would show now had no key been pressed: the same
-  // repaint into a copy, by the window with no focus.
-  QImage WithoutFocus(QImage image, bool erase) {
-    TFocusFrame frame = window.FocusFrame;
-    int index = window.FocusIndex;
-    window.FocusFrame = TFocusFrame();
-    window.FocusIndex = -1;
-    window.Invalidate(erase);
-    Repaint(image);
-    window.FocusFrame = frame;
-    window.FocusIndex = index;
+  // The picture as the screen shows it; without the focus frames, as it
+  // would show had no key been pressed.
+  QImage Shown(bool focusFrames = true) const {
+    TDisplayList list = window.Picture();
+    if (!focusFrames) std::erase_if(list, [](const TDrawOp& op) { return op.Kind == TDrawOp::FocusRectOp; });
+    QImage image(520, 380, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TQtDC dc(image, TSize{image.width(), image.height()}, fonts);
+    PlayBack(list, dc);
     return image;
   }
 
-  TImageServices services;
+  TFakeServices services;
+  mutable TQtFonts fonts;
   TPracticeWindow window{nullptr};
 };
 
 TEST_F(PracticeFocusPixelsTest, FrameComesAndGoesWithoutDisturbingThePicks) {
   window.EvLButtonUp(0, TPoint{60, 255});  // GramsToMoles by mouse: drawn outside Paint
   ASSERT_EQ(window.Step, 1);
-  const QImage picked = services.Screen.copy();
+  const QImage picked = Shown();
 
   window.EvKeyDown(VK_TAB, 0);
-  const QImage firstFocused = services.Screen.copy();
+  const QImage firstFocused = Shown();
   TDifference shown = Compare(picked, firstFocused, FrameAround(FactorBoxes[0].Box));
   EXPECT_GT(shown.Pixels, 0);
   EXPECT_TRUE(shown.AllInverted);
@@ -103,25 +85,23 @@ TEST_F(PracticeFocusPixelsTest, FrameComesAndGoesWithoutDisturbingThePicks) {
   const unsigned keys[] = {VK_RIGHT, VK_DOWN, VK_END, VK_LEFT, VK_TAB, VK_UP};
   for (unsigned key : keys) {
     window.EvKeyDown(key, 0);
-    TDifference d = Compare(picked, services.Screen, FrameAround(FactorBoxes[window.FocusedItem()].Box));
+    TDifference d = Compare(picked, Shown(), FrameAround(FactorBoxes[window.FocusedItem()].Box));
     EXPECT_GT(d.Pixels, 0) << key;
     EXPECT_TRUE(d.AllInverted) << key;
     EXPECT_TRUE(d.InsideFrame) << key;
   }
   window.EvKeyDown(VK_HOME, 0);
-  EXPECT_EQ(services.Screen, firstFocused);
+  EXPECT_EQ(Shown(), firstFocused);
 }
 
 TEST_F(PracticeFocusPixelsTest, RepaintsShowTheFrameExactlyOnce) {
   window.EvLButtonUp(0, TPoint{60, 255});
-  QImage unfocused = services.Screen.copy();
   window.EvKeyDown(VK_END, 0);
   const TRect frame = FrameAround(FactorBoxes[5].Box);
   for (bool erase : {false, true, false}) {
-    unfocused = WithoutFocus(unfocused, erase);
     window.Invalidate(erase);
-    Repaint(services.Screen);
-    TDifference d = Compare(unfocused, services.Screen, frame);
+    window.PaintInvalid();
+    TDifference d = Compare(Shown(false), Shown(), frame);
     EXPECT_GT(d.Pixels, 0) << erase;
     EXPECT_TRUE(d.AllInverted) << erase;
     EXPECT_TRUE(d.InsideFrame) << erase;
@@ -131,18 +111,18 @@ TEST_F(PracticeFocusPixelsTest, RepaintsShowTheFrameExactlyOnce) {
 TEST_F(PracticeFocusPixelsTest, PickByKeyKeepsTheFrameAndAnswerTakesItOff) {
   window.EvKeyDown(VK_HOME, 0);
   window.EvKeyDown(VK_DOWN, 0);  // GramsToMoles
-  const QImage focused = services.Screen.copy();
+  const QImage focused = Shown();
   window.EvKeyDown(VK_SPACE, 0);
   ASSERT_EQ(window.Step, 1);
-  EXPECT_NE(services.Screen, focused);  // the pick is drawn
-  EXPECT_EQ(services.Screen.copy(0, 0, 520, 300), focused.copy(0, 0, 520, 300));  // the frame stays, above the row
+  EXPECT_NE(Shown(), focused);  // the pick is drawn
+  EXPECT_EQ(Shown().copy(0, 0, 520, 300), focused.copy(0, 0, 520, 300));  // the frame stays, above the row
 
   window.EvKeyDown(VK_UP, 0);
   window.EvKeyDown(VK_RIGHT, 0);  // MolesToParticles: the answer
   window.EvKeyDown(VK_RETURN, 0);
   EXPECT_EQ(window.FocusedItem(), -1);
-  Repaint(services.Screen);
-  EXPECT_EQ(services.Screen, WithoutFocus(services.Screen.copy(), true));
+  window.PaintInvalid();
+  EXPECT_EQ(Shown(), Shown(false));
 }
 
 }  // namespace

@@ -16,14 +16,14 @@
 namespace {
 
 // The brush of every surface: rectangles are filled white.
-const QColor BrushColor = Qt::white;
+constexpr TColor BrushColor = TColor::White;
 
 QString TextOf(const char* text, int len) {
   return QString::fromUtf8(text, len < 0 ? static_cast<qsizetype>(std::strlen(text)) : len);
 }
 
-QPen MakePen(const TPen& pen) {
-  QPen qtPen(ToQColor(pen.Color()));
+QPen MakePen(const TPen& pen, const QColor& color) {
+  QPen qtPen(color);
   qtPen.setWidth(std::max(pen.Width(), 1));
   // Wide pens end and join round, as the old solid pens did.
   qtPen.setCapStyle(pen.Width() > 1 ? Qt::RoundCap : Qt::SquareCap);
@@ -46,7 +46,15 @@ QColor ToQColor(TColor color) { return QColor(color.Red(), color.Green(), color.
 
 TQtDC::TQtDC(QPaintDevice& device, TSize deviceSize, TQtFonts& fonts, std::function<void(const QRect&)> drawn)
     : Device(device), DeviceSize(deviceSize), Fonts(fonts), Drawn(std::move(drawn)), Font(QApplication::font()),
-      Pen(MakePen(TPen(TColor::Black, 1))) {}
+      Pen(MakePen(LogicalPen, Shown(LogicalPen.Color()))) {}
+
+void TQtDC::SetView(double scale, const TPalette& palette) {
+  Scale = scale;
+  Palette = &palette;
+  Pen = MakePen(LogicalPen, Shown(LogicalPen.Color()));
+}
+
+QColor TQtDC::Shown(TColor color) const { return ToQColor(Palette->Map(color)); }
 
 template <class TPaint>
 void TQtDC::PaintOn(const QRect& area, TPaint paint) {
@@ -54,7 +62,10 @@ void TQtDC::PaintOn(const QRect& area, TPaint paint) {
   if (Device.width() <= 0 || Device.height() <= 0) return;
   {
     QPainter painter(&Device);
-    if (!Clip.isEmpty()) painter.setClipRegion(Clip);
+    if (Scale != 1.0) {
+      painter.scale(Scale, Scale);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     painter.setFont(Font);
     paint(painter);
   }
@@ -63,7 +74,10 @@ void TQtDC::PaintOn(const QRect& area, TPaint paint) {
 
 void TQtDC::SelectObject(const TFont& font) { Font = Fonts.FontFor(font); }
 
-void TQtDC::SelectObject(const TPen& pen) { Pen = MakePen(pen); }
+void TQtDC::SelectObject(const TPen& pen) {
+  LogicalPen = pen;
+  Pen = MakePen(pen, Shown(pen.Color()));
+}
 
 TColor TQtDC::SetTextColor(TColor color) { return std::exchange(TextColor, color); }
 
@@ -76,8 +90,8 @@ void TQtDC::TextOut(int x, int y, const char* text, int len) {
   QFontMetrics metrics(Font, &Device);
   QRect cell(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
   PaintOn(cell, [&](QPainter& painter) {
-    if (BkMode == OPAQUE) painter.fillRect(cell, ToQColor(BkColor));
-    painter.setPen(ToQColor(TextColor));
+    if (BkMode == OPAQUE) painter.fillRect(cell, Shown(BkColor));
+    painter.setPen(Shown(TextColor));
     // Qt places text by its baseline, the program by the top of the cell.
     painter.drawText(QPoint(x, y + metrics.ascent()), string);
   });
@@ -114,7 +128,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
   QPen pen = Pen;
   pen.setJoinStyle(Qt::MiterJoin);
   PaintOn(area, [&](QPainter& painter) {
-    painter.fillRect(area, BrushColor);
+    painter.fillRect(area, Shown(BrushColor));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     // An aliased outline of QRect(x, y, w, h) covers w + 1 columns.

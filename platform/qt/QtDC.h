@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/DC.h"
+#include "platform/Palette.h"
 
 class QPaintDevice;
 class QPainter;
@@ -18,18 +19,20 @@ class TQtFonts;
 
 QColor ToQColor(TColor color);
 
-// Draws onto a paint device (a window's retained image, the screen overlay's
-// image). Every call paints with a painter of its own, so several surfaces on
-// one device may be open at once, and a surface may outlive a change of the
-// device's size.
+// Draws onto a paint device (the image a window's picture is replayed onto,
+// the screen overlay's image, a printer, the clipboard's image) in logical
+// coordinates, through a scale and a palette. Every call paints with a
+// painter of its own, so several surfaces on one device may be open at once,
+// and a surface may outlive a change of the device's size.
 class TQtDC : public TDC {
  public:
   // deviceSize is what GetDeviceCaps reports; fonts match the selected
   // fonts; drawn is told the area each call painted, in device coordinates.
   TQtDC(QPaintDevice& device, TSize deviceSize, TQtFonts& fonts, std::function<void(const QRect&)> drawn = {});
 
-  // Limits painting to region (the rest of the device stays as it is).
-  void ClipTo(const QRegion& region) { Clip = region; }
+  // Device pixels per logical pixel (beyond the device's own pixel ratio),
+  // and the colours everything is shown in.
+  void SetView(double scale, const TPalette& palette);
 
   void SelectObject(const TFont& font) override;
   void SelectObject(const TPen& pen) override;
@@ -50,16 +53,19 @@ class TQtDC : public TDC {
  private:
   template <class TPaint>
   void PaintOn(const QRect& area, TPaint paint);
+  QColor Shown(TColor color) const;
 
   QPaintDevice& Device;
   TSize DeviceSize;
   TQtFonts& Fonts;
   std::function<void(const QRect&)> Drawn;
-  QRegion Clip;
+  double Scale = 1.0;
+  const TPalette* Palette = &TPalette::Default();
   QFont Font;
   TColor TextColor = TColor::Black;
   TColor BkColor = TColor::White;
   int BkMode = OPAQUE;
+  TPen LogicalPen{TColor::Black, 1};
   QPen Pen;
   QPoint Position;
 };

@@ -64,6 +64,10 @@ QFont MatchFont(const TFont& logical) {
 }  // namespace
 
 const QFont& TQtFonts::FontFor(const TFont& font) {
+  if (font.IsSurfaceDefault()) {
+    if (!SurfaceFont) SurfaceFont = QApplication::font();
+    return *SurfaceFont;
+  }
   TKey key{font.FaceName(), font.Height(), font.Weight(), font.Italic(), font.Points()};
   auto found = Matched.find(key);
   if (found == Matched.end()) found = Matched.emplace(key, MatchFont(font)).first;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -21,4 +22,5 @@ class TQtFonts {
  private:
   using TKey = std::tuple<std::string, int, int, bool, int>;
   std::map<TKey, QFont> Matched;
+  std::optional<QFont> SurfaceFont;
 };

@@ -1,6 +1,10 @@
 #include "platform/qt/QtServices.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -13,9 +17,11 @@
 #include "platform/Peers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessageLoop.h"
+#include "platform/qt/QtPictureOutput.h"
+#include "platform/qt/QtViewSettings.h"
 #include "platform/qt/QtWindowAccessible.h"
 
-TQtServices::TQtServices() : Overlay(FontSet) { InstallWindowAccessibility(); }
+TQtServices::TQtServices() : Measure(FontSet), Overlay(FontSet) { InstallWindowAccessibility(); }
 
 TQtServices::~TQtServices() = default;
 
@@ -39,6 +45,9 @@ void TQtServices::UseThreeDLook() {
 }
 
 namespace {
+
+// The clipboard's picture is twice the logical size, sharp on a projector.
+constexpr double CopyScale = 2.0;
 
 // A modal gives the keyboard back to its owner's window when it closes, as
 // window managers do; without one (and on platforms without any) the
@@ -69,9 +78,31 @@ bool TQtServices::WinHelp(TWindow* owner, const char* file, unsigned command, un
   return Help.WinHelp(WidgetOf(owner), file, command);
 }
 
-std::unique_ptr<TDC> TQtServices::OpenWindowSurface(TWindow& window) {
-  if (TWindowPeer* peer = window.GetPeer()) return peer->OpenSurface();
-  return MakeBlankSurface(FontSet);
+std::unique_ptr<TDC> TQtServices::OpenWindowSurface(TWindow& window) { return window.OpenPictureSurface(); }
+
+const TTextMeasure& TQtServices::TextMeasure() { return Measure; }
+
+TViewSettings TQtServices::LoadViewSettings() { return LoadKeptViewSettings(); }
+
+void TQtServices::SaveViewSettings(const TViewSettings& settings) { KeepViewSettings(settings); }
+
+void TQtServices::CopyPicture(const TWindow& window) {
+  auto* data = new QMimeData;
+  data->setImageData(PictureImage(window, CopyScale, FontSet));
+  QByteArray svg = PictureSvg(window, FontSet);
+  if (!svg.isEmpty()) data->setData(QStringLiteral("image/svg+xml"), svg);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool TQtServices::PrintPicture(TWindow& window) {
+  QWidget* ownerWidget = WidgetOf(&window);
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, ownerWidget ? ownerWidget->window() : nullptr);
+  bool accepted = dialog.exec() == QDialog::Accepted;
+  ReactivateOwner(ownerWidget);
+  if (!accepted) return false;
+  ::PrintPicture(window, printer, FontSet);
+  return true;
 }
 
 std::unique_ptr<TDC> TQtServices::OpenScreenSurface() { return Overlay.OpenSurface(); }

@@ -13,6 +13,7 @@
 #include "platform/qt/QtFontMatch.h"
 #include "platform/qt/QtHelpViewers.h"
 #include "platform/qt/QtScreenOverlay.h"
+#include "platform/qt/QtTextMeasure.h"
 #include "platform/qt/QtWidgetPeer.h"
 
 class TQtServices : public TServices {
@@ -32,6 +33,11 @@ class TQtServices : public TServices {
   bool WinHelp(TWindow* owner, const char* file, unsigned command, unsigned long data) override;
 
   std::unique_ptr<TDC> OpenWindowSurface(TWindow& window) override;
+  const TTextMeasure& TextMeasure() override;
+  TViewSettings LoadViewSettings() override;
+  void SaveViewSettings(const TViewSettings& settings) override;
+  void CopyPicture(const TWindow& window) override;
+  bool PrintPicture(TWindow& window) override;
   std::unique_ptr<TDC> OpenScreenSurface() override;
   void RepaintScreen(const TRect& rect) override;
   TSize ScreenSize() override;
@@ -48,6 +54,7 @@ class TQtServices : public TServices {
 
  private:
   TQtFonts FontSet;
+  TQtTextMeasure Measure;
   TQtPeerWidgets Widgets;
   TQtHelpViewers Help;
   TQtScreenOverlay Overlay;

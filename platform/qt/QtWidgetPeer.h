@@ -65,7 +65,7 @@ class TQtWidgetPeer : public TRole {
   TRect ClientRect() const override {
     return OwnWidget ? TRect{0, 0, OwnWidget->width(), OwnWidget->height()} : TRect{};
   }
-  std::unique_ptr<TDC> OpenSurface() override { return MakeBlankSurface(Fonts); }
+  void PictureChanged() override { Invalidate(); }
 
  protected:
   QWidget* Widget() const { return OwnWidget; }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QtMath>
 #include <QPointer>
 #include <QTimer>
 #include <optional>
@@ -106,10 +107,11 @@ class TQtWindowAccessible : public QAccessibleWidget {
   // Buttons come last and lie over the lines' bands: the last item there wins.
   QAccessibleInterface* childAt(int x, int y) const override {
     std::vector<TAccessibleItem> items = Items();
-    QPoint point = Widget().mapFromGlobal(QPoint(x, y));
+    QPoint screen = Widget().mapFromGlobal(QPoint(x, y));
+    TPoint point = Widget().ModelWindow().ToLogical(screen.x(), screen.y());
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
       const TRect& box = items[static_cast<size_t>(i)].Bounds;
-      if (box.left <= point.x() && point.x() < box.right && box.top <= point.y() && point.y() < box.bottom)
+      if (box.left <= point.x && point.x < box.right && box.top <= point.y && point.y < box.bottom)
         return child(i);
     }
     return nullptr;
@@ -209,9 +211,12 @@ QString TQtItemAccessible::text(QAccessible::Text t) const {
 QRect TQtItemAccessible::rect() const {
   std::optional<TAccessibleItem> item = Item();
   if (!item) return {};
+  // Bounds are logical; the screen shows them through the view's scale.
   const TRect& box = item->Bounds;
-  QPoint topLeft = Owner.Widget().mapToGlobal(QPoint(box.left, box.top));
-  return QRect(topLeft, QSize(box.right - box.left, box.bottom - box.top));
+  double scale = Owner.Widget().ModelWindow().ViewScale();
+  QRect shown(QPoint(qFloor(box.left * scale), qFloor(box.top * scale)),
+              QPoint(qCeil(box.right * scale) - 1, qCeil(box.bottom * scale) - 1));
+  return shown.translated(Owner.Widget().mapToGlobal(QPoint(0, 0)));
 }
 
 QAccessible::Role TQtItemAccessible::role() const {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "platform/DisplayList.h"
 #include "platform/Window.h"
 #include "platform/qt/QtDC.h"
 #include "platform/qt/QtKeys.h"
@@ -27,8 +28,6 @@ unsigned ModKeysOf(const QMouseEvent& event) {
   return keys;
 }
 
-TRect ToTRect(const QRect& rect) { return TRect{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
-
 // What a window's surfaces report as their device: the screen it is on.
 TSize ScreenSizeOf(const QWidget& widget) {
   QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
@@ -45,53 +44,39 @@ TQtWindowWidget::TQtWindowWidget(TWindow& window, QWidget* parent, TQtFonts& fon
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void TQtWindowWidget::FollowWidgetSize() {
+const QImage& TQtWindowWidget::ShownImage() {
   qreal ratio = devicePixelRatioF();
-  QSize pixels = size() * ratio;
-  if (Image.size() == pixels && Image.devicePixelRatio() == ratio) return;
-
-  QImage previous = std::move(Image);
-  Image = QImage(pixels, QImage::Format_RGB32);
-  Image.setDevicePixelRatio(ratio);
-  Image.fill(ToQColor(Window.GetBackgroundColor()));
-  QRegion uncovered(rect());
-  if (!previous.isNull() && previous.devicePixelRatio() == ratio) {
-    QPainter(&Image).drawImage(0, 0, previous);
-    uncovered -= QRect(QPoint(0, 0), previous.deviceIndependentSize().toSize());
+  TReplayed wanted{Window.PictureErasures(), Window.Picture().size(), Window.ViewScale(),
+                   Window.ViewPalette().IsHighContrast(), size() * ratio, ratio};
+  bool catchUp = wanted.Erasures == Replayed.Erasures && wanted.Ops >= Replayed.Ops && wanted.Scale == Replayed.Scale &&
+                 wanted.HighContrast == Replayed.HighContrast && wanted.Pixels == Replayed.Pixels &&
+                 wanted.Ratio == Replayed.Ratio;
+  if (catchUp && wanted.Ops == Replayed.Ops) return Image;
+  if (!catchUp) {
+    Image = QImage(wanted.Pixels, QImage::Format_RGB32);
+    Image.setDevicePixelRatio(ratio);
+    Image.fill(ToQColor(Window.ViewPalette().Map(Window.GetBackgroundColor())));
   }
-  // What the window newly shows is painted at once, as an uncovered part of
-  // a window is; a pending repaint paints it all anyway.
-  if (uncovered.isEmpty() || Window.IsInvalid()) return;
   TQtDC dc(Image, ScreenSizeOf(*this), Fonts);
-  dc.ClipTo(uncovered);
-  TRect area = ToTRect(uncovered.boundingRect());
-  Window.Paint(dc, true, area);
-}
-
-std::unique_ptr<TDC> TQtWindowWidget::OpenSurface() {
-  FollowWidgetSize();
-  QPointer<QWidget> self(this);
-  return std::make_unique<TQtDC>(Image, ScreenSizeOf(*this), Fonts, [self](const QRect& area) {
-    if (self) self->update(area);
-  });
+  dc.SetView(wanted.Scale, Window.ViewPalette());
+  PlayBack(Window.Picture(), dc, catchUp ? Replayed.Ops : 0);
+  Replayed = wanted;
+  return Image;
 }
 
 void TQtWindowWidget::paintEvent(QPaintEvent*) {
-  FollowWidgetSize();
-  if (Window.IsInvalid()) {
-    if (Window.IsErasePending()) Image.fill(ToQColor(Window.GetBackgroundColor()));
-    TQtDC dc(Image, ScreenSizeOf(*this), Fonts);
-    Window.PaintInvalid(dc);
-  }
-  QPainter(this).drawImage(0, 0, Image);
+  // A window first shown has never been painted: it is painted whole.
+  if (Window.PictureErasures() == 0) Window.Invalidate(true);
+  if (Window.IsInvalid()) Window.PaintInvalid();
+  QPainter(this).drawImage(0, 0, ShownImage());
   // Drawings outside Paint reach the screen through here too.
   SyncWindowAccessibility(*this);
 }
 
 void TQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  QPoint point = event->position().toPoint();
-  Window.EvLButtonUp(ModKeysOf(*event), TPoint{point.x(), point.y()});
+  QPointF point = event->position();
+  Window.EvLButtonUp(ModKeysOf(*event), Window.ToLogical(point.x(), point.y()));
   SyncWindowAccessibility(*this);
 }
 
@@ -111,28 +96,11 @@ void TQtWindowWidget::focusInEvent(QFocusEvent* event) {
   FocusWindowAccessibility(*this);
 }
 
-namespace {
-
-class TQtWindowPeer : public TQtWidgetPeer<TWindowPeer> {
- public:
-  TQtWindowPeer(TWindow& window, TQtWindowWidget* widget, TQtPeerWidgets& widgets, TQtFonts& fonts)
-      : TQtWidgetPeer(window, widget, widgets, fonts), Surface(widget) {}
-
-  std::unique_ptr<TDC> OpenSurface() override {
-    return Surface ? Surface->OpenSurface() : MakeBlankSurface(PeerFonts());
-  }
-
- private:
-  QPointer<TQtWindowWidget> Surface;
-};
-
-}  // namespace
-
 std::unique_ptr<TWindowPeer> MakeQtWindowPeer(TWindow& window, TQtPeerWidgets& widgets, TQtFonts& fonts) {
   auto* widget = new TQtWindowWidget(window, widgets.ChildParentOf(window.GetParent()), fonts);
   if (window.Attr.W > 0 && window.Attr.H > 0) widget->setGeometry(window.Attr.X, window.Attr.Y, window.Attr.W, window.Attr.H);
   // On screen only once the program shows it.
   widget->setVisible(window.IsWindowVisible());
   widget->setAccessibleName(QString::fromStdString(window.GetTitle()));
-  return std::make_unique<TQtWindowPeer>(window, widget, widgets, fonts);
+  return std::make_unique<TQtWidgetPeer<TWindowPeer>>(window, widget, widgets, fonts);
 }

@@ -4,24 +4,21 @@
 
 #include <QImage>
 #include <QWidget>
-#include <memory>
-
-#include "platform/DC.h"
 
 class TWindow;
 class TQtFonts;
 
-// Shows a window through a retained image: the window's Paint and its window
-// surfaces draw into the image, and paint events only copy it to the screen,
-// so a mere expose keeps what was drawn outside Paint. The image follows the
-// widget's size and device pixel ratio.
+// Shows a window's picture: it replays the window's display list through
+// the view's scale and palette onto an image, which paint events copy to
+// the screen. The image is only a cache of the replay: it catches up with
+// what was added to the list since, and is made anew when the list began
+// anew (an erasing repaint), or the scale, the palette or the size changed.
 class TQtWindowWidget : public QWidget {
  public:
   TQtWindowWidget(TWindow& window, QWidget* parent, TQtFonts& fonts);
 
-  // A surface onto what the window shows now.
-  std::unique_ptr<TDC> OpenSurface();
-  const QImage& RetainedImage() const { return Image; }
+  // The picture as the screen shows it now, replayed up to date.
+  const QImage& ShownImage();
   TWindow& ModelWindow() const { return Window; }
 
  protected:
@@ -33,9 +30,18 @@ class TQtWindowWidget : public QWidget {
   bool focusNextPrevChild(bool) override { return false; }
 
  private:
-  void FollowWidgetSize();
+  // What the image was replayed for.
+  struct TReplayed {
+    unsigned Erasures = 0;
+    size_t Ops = 0;
+    double Scale = 0;
+    bool HighContrast = false;
+    QSize Pixels;
+    qreal Ratio = 0;
+  };
 
   TWindow& Window;
   TQtFonts& Fonts;
   QImage Image;
+  TReplayed Replayed;
 };

@@ -3,6 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Peers.h"
+#include "platform/Window.h"
+#include "tests/support/TeeDC.h"
 
 TFakeServices::TFakeServices() : Previous(InstallServices(this)) {}
 
@@ -76,7 +78,27 @@ std::unique_ptr<TDC> TFakeServices::OpenWindowSurface(TWindow& window) {
   auto log = std::make_shared<TDrawLog>();
   WindowSurfaces.push_back(log);
   SurfaceWindows.push_back(&window);
-  return std::make_unique<TRecordingDC>(log, Screen.cx, Screen.cy, SurfaceMetrics);
+  // The window's picture takes what is drawn, as on screen; the log keeps
+  // what this one surface drew.
+  return std::make_unique<TTeeDC>(window.OpenPictureSurface(),
+                                  std::make_unique<TRecordingDC>(log, Screen.cx, Screen.cy, SurfaceMetrics));
+}
+
+const TTextMeasure& TFakeServices::TextMeasure() { return TTableTextMeasure::For(SurfaceMetrics); }
+
+TViewSettings TFakeServices::LoadViewSettings() { return KeptView; }
+
+void TFakeServices::SaveViewSettings(const TViewSettings& settings) {
+  KeptView = settings;
+  ++ViewSaves;
+}
+
+void TFakeServices::CopyPicture(const TWindow& window) { Copied.push_back(window.Picture()); }
+
+bool TFakeServices::PrintPicture(TWindow& window) {
+  if (!PrintAccepted) return false;
+  Printed.push_back(window.Picture());
+  return true;
 }
 
 std::unique_ptr<TDC> TFakeServices::OpenScreenSurface() {

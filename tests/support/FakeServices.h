@@ -67,6 +67,11 @@ class TFakeServices : public TServices {
   void MessageBeep(unsigned type) override;
   bool WinHelp(TWindow* owner, const char* file, unsigned command, unsigned long data) override;
   std::unique_ptr<TDC> OpenWindowSurface(TWindow& window) override;
+  const TTextMeasure& TextMeasure() override;
+  TViewSettings LoadViewSettings() override;
+  void SaveViewSettings(const TViewSettings& settings) override;
+  void CopyPicture(const TWindow& window) override;
+  bool PrintPicture(TWindow& window) override;
   std::unique_ptr<TDC> OpenScreenSurface() override;
   void RepaintScreen(const TRect& rect) override;
   TSize ScreenSize() override;
@@ -92,6 +97,14 @@ class TFakeServices : public TServices {
   std::vector<TWindow*> SurfaceWindows;
   std::vector<std::shared_ptr<TDrawLog>> ScreenSurfaces;
   std::vector<TRect> ScreenRepaints;
+
+  // The view choices "kept from the last run", and how often they were kept.
+  TViewSettings KeptView;
+  int ViewSaves = 0;
+  // The pictures copied and printed; whether the print dialog is accepted.
+  std::vector<TDrawLog> Copied;
+  std::vector<TDrawLog> Printed;
+  bool PrintAccepted = true;
 
   TSize Screen{1024, 768};
   long long ClockMilliseconds = 1'000'000'000'000;
