@@ -19,7 +19,4 @@ if(STOIKON_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "STOIKON_FUZZ needs clang: configure with CC=clang CXX=clang++")
   endif()
-  # Coverage feedback for the fuzzer in every object; the fuzzer's own main
-  # is linked into the fuzz target only.
-  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
