@@ -9,14 +9,14 @@ namespace {
 const TResponseTable<TMyApp> ResponseTable{{{CM_EXIT, &TMyApp::CmExit}}};
 }  // namespace
 
-TMyApp::TMyApp() : TApplication("Stoikon") {}
+TMyApp::TMyApp(const TViewOverride& view) : TApplication("Stoikon"), ViewOverride(view) {}
 
 TMyApp::~TMyApp() { Ctl3dUnregister(GetProgramInstance()); }
 
 void TMyApp::InitMainWindow() {
   TRect splash = ShowSplash();
   EnableCtl3d(true);
-  auto* frame = new TStoikonWindow(nullptr, "Stoikon");
+  auto* frame = new TStoikonWindow(nullptr, "Stoikon", ViewOverride);
   SetMainWindow(frame);
   frame->SetIcon("ICON_1");
   Services().RepaintScreen(splash);

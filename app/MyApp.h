@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/ViewSettings.h"
 
 // The application: splash, main frame, accelerators, and Exit.
 class TMyApp : public TApplication {
  public:
-  TMyApp();
+  // view: the command line's choices over the kept ones.
+  explicit TMyApp(const TViewOverride& view = {});
   ~TMyApp() override;
 
   void InitMainWindow() override;
@@ -14,4 +16,7 @@ class TMyApp : public TApplication {
   bool HasCommand(unsigned id) const override;
 
   void CmExit();
+
+ private:
+  TViewOverride ViewOverride;
 };

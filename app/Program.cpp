@@ -4,11 +4,11 @@
 #include "platform/Ctl3d.h"
 #include "platform/Services.h"
 
-int RunStoikon(TServices& services, const TViewOverride& /*view*/) {
+int RunStoikon(TServices& services, const TViewOverride& view) {
   TServices* previous = InstallServices(&services);
   int exitCode;
   {
-    TMyApp application;
+    TMyApp application(view);
     HINSTANCE instance = GetProgramInstance();
     Ctl3dRegister(instance);
     Ctl3dAutoSubclass(instance);

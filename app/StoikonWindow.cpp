@@ -8,21 +8,33 @@
 
 namespace {
 
-const TResponseTable<TStoikonWindow> ResponseTable{{
-    {CM_NEWSUBSTANCE, &TStoikonWindow::CmNewSubstance},
-    {CM_AUTO, &TStoikonWindow::CmAuto},
-    {CM_MANUAL, &TStoikonWindow::CmManual},
-    {CM_HELPINDEX, &TStoikonWindow::CmHelpIndex},
-    {CM_HELPUSING, &TStoikonWindow::CmHelpUsing},
-}};
+const TResponseTable<TStoikonWindow> ResponseTable{
+    {
+        {CM_NEWSUBSTANCE, &TStoikonWindow::CmNewSubstance},
+        {CM_AUTO, &TStoikonWindow::CmAuto},
+        {CM_MANUAL, &TStoikonWindow::CmManual},
+        {CM_HELPINDEX, &TStoikonWindow::CmHelpIndex},
+        {CM_HELPUSING, &TStoikonWindow::CmHelpUsing},
+        {CM_ZOOMIN, &TStoikonWindow::CmZoomIn},
+        {CM_ZOOMOUT, &TStoikonWindow::CmZoomOut},
+        {CM_ACTUALSIZE, &TStoikonWindow::CmActualSize},
+        {CM_FITTOWINDOW, &TStoikonWindow::CmFitToWindow},
+        {CM_HIGHCONTRAST, &TStoikonWindow::CmHighContrast},
+        {CM_COPYPICTURE, &TStoikonWindow::CmCopyPicture},
+        {CM_PRINT, &TStoikonWindow::CmPrint},
+    },
+    {
+        {CM_ZOOMIN, &TStoikonWindow::CeZoomIn},
+        {CM_ZOOMOUT, &TStoikonWindow::CeZoomOut},
+    }};
 
 constexpr const char* ProgramHelpFile = "STOIKON.HLP";
 constexpr const char* HelpOnHelpFile = "WINHELP.HLP";
 
 }  // namespace
 
-TStoikonWindow::TStoikonWindow(TWindow* parent, const char* title)
-    : TDecoratedFrame(parent, title, nullptr, false) {
+TStoikonWindow::TStoikonWindow(TWindow* parent, const char* title, const TViewOverride& view)
+    : TDecoratedFrame(parent, title, nullptr, false), View(Services().LoadViewSettings(), view) {
   AssignMenu("MENU_1");
   TSize screen = Services().ScreenSize();
   Attr.X = 0;
@@ -69,7 +81,7 @@ void TStoikonWindow::SetupWindow() {
   SetClientWindow(BlankWindow);
   GetMenu()->AppendMenu(MF_GRAYED, CM_RANDOMVALUE, "&Random Value");
   GetMenu()->CheckMenuItem(CM_MANUAL, MF_BYCOMMAND | MF_CHECKED);
-  DrawMenuBar();
+  ShowView();
 }
 
 bool TStoikonWindow::EvCommand(unsigned id) {
@@ -78,6 +90,10 @@ bool TStoikonWindow::EvCommand(unsigned id) {
 
 bool TStoikonWindow::HasCommand(unsigned id) const {
   return ResponseTable.Has(id) || TDecoratedFrame::HasCommand(id);
+}
+
+bool TStoikonWindow::EvCommandEnable(TCommandEnabler& ce) {
+  return ResponseTable.DispatchEnable(*this, ce) || TDecoratedFrame::EvCommandEnable(ce);
 }
 
 void TStoikonWindow::CmNewSubstance() {
@@ -128,4 +144,44 @@ bool TStoikonWindow::CanClose() {
   if (HelpFileOpen) Services().WinHelp(this, "stoikon.hlp", HELP_QUIT, 0);
   if (HelpOnHelpOpen) Services().WinHelp(this, HelpOnHelpFile, HELP_QUIT, 0);
   return true;
+}
+
+void TStoikonWindow::ShowView() {
+  const TViewSettings& settings = View.Settings();
+  for (TWindow* window : {static_cast<TWindow*>(BlankWindow), static_cast<TWindow*>(DrawWindow),
+                          static_cast<TWindow*>(PracticeWindow)})
+    window->SetView(settings, TPictureView::Page);
+  // The control bar keeps the desktop's scale and takes only the palette.
+  ControlBar->SetView(TViewSettings{.HighContrast = settings.HighContrast}, TSize{});
+  GetMenu()->CheckMenuItem(CM_FITTOWINDOW, settings.FitToWindow ? MF_CHECKED : MF_UNCHECKED);
+  GetMenu()->CheckMenuItem(CM_HIGHCONTRAST, settings.HighContrast ? MF_CHECKED : MF_UNCHECKED);
+  DrawMenuBar();
+}
+
+void TStoikonWindow::ChangeView(void (TPictureView::*change)()) {
+  (View.*change)();
+  ShowView();
+  Services().SaveViewSettings(View.Settings());
+}
+
+void TStoikonWindow::CmZoomIn() { ChangeView(&TPictureView::ZoomIn); }
+
+void TStoikonWindow::CmZoomOut() { ChangeView(&TPictureView::ZoomOut); }
+
+void TStoikonWindow::CmActualSize() { ChangeView(&TPictureView::ActualSize); }
+
+void TStoikonWindow::CmFitToWindow() { ChangeView(&TPictureView::ToggleFitToWindow); }
+
+void TStoikonWindow::CmHighContrast() { ChangeView(&TPictureView::ToggleHighContrast); }
+
+void TStoikonWindow::CeZoomIn(TCommandEnabler& ce) { ce.Enable(View.CanZoomIn()); }
+
+void TStoikonWindow::CeZoomOut(TCommandEnabler& ce) { ce.Enable(View.CanZoomOut()); }
+
+void TStoikonWindow::CmCopyPicture() {
+  if (TWindow* client = GetClientWindow()) Services().CopyPicture(*client);
+}
+
+void TStoikonWindow::CmPrint() {
+  if (TWindow* client = GetClientWindow()) Services().PrintPicture(*client);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PictureView.h"
 #include "platform/ControlBar.h"
 #include "platform/Frame.h"
 
@@ -9,21 +10,33 @@ class TPracticeWindow;
 
 // The main frame: menu, accelerators, the control bar of five picture
 // buttons and one client window at a time. It keeps the mode, sends New to
-// the window of that mode and makes it the client.
+// the window of that mode and makes it the client. It also keeps how the
+// clients are shown (zoom, fit, palette) and takes their picture off the
+// screen, onto the clipboard or a printer.
 class TStoikonWindow : public TDecoratedFrame {
  public:
-  TStoikonWindow(TWindow* parent, const char* title);
+  TStoikonWindow(TWindow* parent, const char* title, const TViewOverride& view = {});
 
   void SetupWindow() override;
   bool CanClose() override;
   bool EvCommand(unsigned id) override;
   bool HasCommand(unsigned id) const override;
+  bool EvCommandEnable(TCommandEnabler& ce) override;
 
   void CmNewSubstance();
   void CmAuto();
   void CmManual();
   void CmHelpIndex();
   void CmHelpUsing();
+  void CmZoomIn();
+  void CmZoomOut();
+  void CmActualSize();
+  void CmFitToWindow();
+  void CmHighContrast();
+  void CmCopyPicture();
+  void CmPrint();
+  void CeZoomIn(TCommandEnabler& ce);
+  void CeZoomOut(TCommandEnabler& ce);
 
   // Owned as children of the frame.
   TBlankWindow* BlankWindow;
@@ -39,8 +52,13 @@ class TStoikonWindow : public TDecoratedFrame {
   bool AutoMode;
   bool HelpFileOpen;
   bool HelpOnHelpOpen;
+  TPictureView View;
 
  private:
   // Both mode commands: drop the substance of both mode windows.
   void SetMode(bool autoMode);
+  // Shows every window through the view and checks its menu items; a
+  // changed view is kept for the next run.
+  void ShowView();
+  void ChangeView(void (TPictureView::*change)());
 };

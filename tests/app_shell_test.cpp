@@ -59,7 +59,7 @@ TEST_F(ShellTest, StartsInManualModeWithTheBlankPromptAndNothingEnabled) {
   EXPECT_FALSE(menu->GetMenuState(CM_AUTO) & MF_CHECKED);
   EXPECT_FALSE(Frame->AutoMode);
 
-  ASSERT_EQ(menu->Items().size(), 4u);
+  ASSERT_EQ(menu->Items().size(), 5u);
   const TMenu::TItem& random = menu->Items().back();
   EXPECT_EQ(random.Text, "&Random Value");
   EXPECT_EQ(random.Id, CM_RANDOMVALUE);
@@ -69,7 +69,8 @@ TEST_F(ShellTest, StartsInManualModeWithTheBlankPromptAndNothingEnabled) {
   std::vector<std::string> calculation;
   for (const TMenu::TItem& item : menu->Items()[0].Popup->Items()) calculation.push_back(item.Separator ? "-" : item.Text);
   EXPECT_EQ(calculation, (std::vector<std::string>{"&New...F2", "New &Mass", "New M&oles", "New Mo&lecules",
-                                                   "New &Vol.", "&Calculate", "-", "E&xit...Alt-X"}));
+                                                   "New &Vol.", "&Calculate", "&Copy Picture...Ctrl+C",
+                                                   "&Print...Ctrl+P", "-", "E&xit...Alt-X"}));
 
   for (TButtonGadget* button : Buttons()) EXPECT_FALSE(button->GetEnabled()) << button->GetGlyphId();
   EXPECT_EQ(Frame->GetClientWindow(), Frame->BlankWindow);

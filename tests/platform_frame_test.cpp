@@ -135,13 +135,18 @@ TEST_F(FramePeerTest, MenuBarShowsTheItemsAsStored) {
   ASSERT_NE(Main, nullptr);
   std::vector<QString> bar;
   for (QAction* action : Main->menuBar()->actions()) bar.push_back(action->text());
-  EXPECT_EQ(bar, (std::vector<QString>{"&Calculation", "&Mode", "&Help", "&Random Value"}));
+  EXPECT_EQ(bar, (std::vector<QString>{"&Calculation", "&Mode", "&View", "&Help", "&Random Value"}));
   ASSERT_NE(Popup("&Calculation"), nullptr);
   std::vector<QString> calculation;
   for (QAction* action : Popup("&Calculation")->actions())
     calculation.push_back(action->isSeparator() ? QString("-") : action->text());
   EXPECT_EQ(calculation, (std::vector<QString>{"&New...F2", "New &Mass", "New M&oles", "New Mo&lecules", "New &Vol.",
-                                               "&Calculate", "-", "E&xit...Alt-X"}));
+                                               "&Calculate", "&Copy Picture...Ctrl+C", "&Print...Ctrl+P", "-",
+                                               "E&xit...Alt-X"}));
+  std::vector<QString> view;
+  for (QAction* action : Popup("&View")->actions()) view.push_back(action->isSeparator() ? QString("-") : action->text());
+  EXPECT_EQ(view, (std::vector<QString>{"Zoom &In...Ctrl++", "Zoom &Out...Ctrl+-", "&Actual Size...Ctrl+0",
+                                        "&Fit to Window", "-", "&High Contrast"}));
   EXPECT_EQ(BarItem("&Random Value")->menu(), nullptr);  // a command, not a popup
   EXPECT_EQ(Main->windowTitle(), "Test frame");
 }

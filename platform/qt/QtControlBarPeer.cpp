@@ -4,12 +4,13 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolBar>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/ControlBar.h"
 #include "platform/Frame.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtBitmapVariants.h"
 #include "platform/qt/QtFontMatch.h"
 #include "platform/qt/QtWidgetPeer.h"
 
@@ -20,11 +21,16 @@ namespace {
 // disabled; never framed only on hover.
 class TGadgetButton : public QAbstractButton {
  public:
-  TGadgetButton(const QPixmap& glyph, QWidget* parent) : QAbstractButton(parent) {
-    setIcon(glyph);
-    setIconSize(glyph.size());
+  TGadgetButton(const QImage& glyph, QWidget* parent) : QAbstractButton(parent) {
+    SetGlyph(glyph);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
+
+  // glyph's device pixel ratio says how many of its pixels make one of the button's.
+  void SetGlyph(const QImage& glyph) {
+    setIcon(QPixmap::fromImage(glyph));
+    setIconSize(glyph.deviceIndependentSize().toSize());
   }
 
   // The bevel and a pixel of face on each side of the picture.
@@ -70,6 +76,13 @@ class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadget
     for (const auto& gadget : bar.GetGadgets()) gadget->Accept(*this);
   }
 
+  // The palette changed, or the screen's scale: the glyphs drawn for them.
+  void PictureChanged() override {
+    for (const auto& [button, gadget] : Buttons) {
+      if (button) button->SetGlyph(GlyphOf(*gadget));
+    }
+  }
+
   void SyncGadgets() override {
     for (const auto& [button, gadget] : Buttons) {
       if (button) button->setEnabled(gadget->GetEnabled());
@@ -85,7 +98,7 @@ class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadget
   }
 
   void VisitButton(const TButtonGadget& gadget) override {
-    auto* button = new TGadgetButton(QPixmap::fromImage(TBitmap(gadget.GetGlyphId()).Image().Image), &Tools);
+    auto* button = new TGadgetButton(GlyphOf(gadget), &Tools);
     button->setObjectName(QString::number(gadget.GetCommandId()));
     if (const TMenu::TItem* item = MenuItemOf(Bar, gadget.GetCommandId())) {
       button->setAccessibleName(QString::fromStdString(item->Text).remove(u'&'));
@@ -98,9 +111,14 @@ class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadget
     Buttons.emplace_back(button, &gadget);
   }
 
+  QImage GlyphOf(const TButtonGadget& gadget) const {
+    return BitmapVariant(std::to_string(gadget.GetGlyphId()), Tools.devicePixelRatioF(),
+                         Bar.ViewPalette().IsHighContrast());
+  }
+
   TControlBar& Bar;
   QToolBar& Tools;
-  std::vector<std::pair<QPointer<QAbstractButton>, const TButtonGadget*>> Buttons;
+  std::vector<std::pair<QPointer<TGadgetButton>, const TButtonGadget*>> Buttons;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtBitmapVariants.h"
 #include "platform/qt/QtFontMatch.h"
 
 namespace {
@@ -164,10 +165,21 @@ void TQtDC::BitBlt(int x, int y, int width, int height, const TMemoryDC& src, in
   const TBitmap* bitmap = src.SelectedBitmap();
   if (!bitmap) return;
   QRect area(x, y, width, height);
+  QImage picture = PictureFor(*bitmap);
+  qreal ratio = picture.devicePixelRatio();
+  QRectF source(srcX * ratio, srcY * ratio, width * ratio, height * ratio);
   PaintOn(area, [&](QPainter& painter) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area, bitmap->Image().Image, QRect(srcX, srcY, width, height));
+    painter.drawImage(QRectF(area), picture, source);
   });
+}
+
+// The picture drawn for the device's scale and the palette; at 1:1 in the
+// specified colours it is the bitmap's own.
+QImage TQtDC::PictureFor(const TBitmap& bitmap) const {
+  qreal deviceScale = Scale * Device.devicePixelRatioF();
+  if (deviceScale == 1.0 && !Palette->IsHighContrast()) return bitmap.Image().Image;
+  return BitmapVariant(bitmap.Name(), deviceScale, Palette->IsHighContrast());
 }
 
 int TQtDC::GetDeviceCaps(int index) const {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPen>
 #include <QRect>
 #include <QRegion>
@@ -54,6 +55,7 @@ class TQtDC : public TDC {
   template <class TPaint>
   void PaintOn(const QRect& area, TPaint paint);
   QColor Shown(TColor color) const;
+  QImage PictureFor(const TBitmap& bitmap) const;
 
   QPaintDevice& Device;
   TSize DeviceSize;
