@@ -1,6 +1,7 @@
-#include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -29,14 +30,26 @@ const THelpFile* FindHelpFile(const char* name) {
 
 const QSize ViewerSize(640, 520);
 
+// The viewer's own keys: two that close it, and the frame's Exit key, which
+// closes the owner's window as Exit does.
+void AddKeys(QTextBrowser& viewer, QWidget* owner) {
+  for (QKeySequence close : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    QObject::connect(new QShortcut(close, &viewer), &QShortcut::activated, &viewer, &QWidget::close);
+  QPointer<QWidget> frame = owner ? owner->window() : nullptr;
+  QObject::connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_X), &viewer), &QShortcut::activated, &viewer,
+                   [frame] {
+                     if (frame) frame->close();
+                   });
+}
+
 // A window of its own, not one kept above the program's: the student
 // switches between the two. It opens over the owner.
 QTextBrowser* MakeViewer(QWidget* owner) {
   auto* viewer = new QTextBrowser;
-  viewer->setAttribute(Qt::WA_DeleteOnClose);
   viewer->setOpenExternalLinks(true);
   viewer->resize(ViewerSize);
   if (owner) viewer->move(owner->window()->geometry().center() - QPoint(ViewerSize.width() / 2, ViewerSize.height() / 2));
+  AddKeys(*viewer, owner);
   return viewer;
 }
 
@@ -70,7 +83,8 @@ bool TQtHelpViewers::WinHelp(QWidget* owner, const char* file, unsigned command)
       ShowContents(*viewer, *help);
       return true;
     case HELP_QUIT:
-      delete viewer.data();
+      // Closed, not deleted: the quit may come from a key of the viewer itself.
+      if (viewer) viewer->close();
       return true;
     default:
       return false;

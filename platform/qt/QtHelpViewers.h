@@ -10,7 +10,12 @@ class QWidget;
 struct THelpFile;
 
 // One viewer window per help file: HELP_CONTENTS opens a file's contents,
-// HELP_QUIT closes that file's viewer. Viewers still open go with this object.
+// HELP_QUIT closes that file's viewer. A closed viewer is kept to be shown
+// again; viewers go with this object.
+//
+// In a viewer, Escape and Ctrl+W close it, and Alt+X, the frame's Exit key,
+// closes the owner's window as Exit does: the keyboard stays with a help
+// window that the student reads beside the program.
 class TQtHelpViewers {
  public:
   TQtHelpViewers() = default;
