@@ -1,7 +1,9 @@
 // Whole-process start-up: the time from spawning a probe to its main
 // window's first paint, and the probe's peak memory, for the program (its
 // splash hold skipped) and for a bare Qt main window of the same shape.
-// The program's run also gives its ratios to the bare window's.
+// Each iteration starts both, one right after the other and in turns first,
+// so that the two see the same load on the machine; the ratios are taken
+// pair by pair.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FirstPaint.h"
@@ -29,18 +32,9 @@ namespace {
 // A probe that has not painted by then is taken as hung.
 constexpr int PaintTimeoutMilliseconds = 30000;
 
-struct TProbe {
-  const char* Path;
-  // Medians over the starts of its latest benchmark run; 0 before any.
-  double Seconds = 0;
-  double PeakMiB = 0;
-};
-
-TProbe BareQt{BARE_QT_PROBE};
-TProbe Stoikon{STOIKON_PROBE};
-
 struct TRun {
-  double Seconds = 0;
+  double Seconds = 0;     // spawn to first paint
+  double CpuSeconds = 0;  // user and system time of the whole run
   double PeakMiB = 0;
   std::string Error;
 };
@@ -50,6 +44,8 @@ double Median(std::vector<double> values) {
   size_t middle = values.size() / 2;
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
 
 // Reads the probe's output until its first-paint line; false at its end,
 // on an error or at the timeout.
@@ -74,7 +70,7 @@ bool AwaitFirstPaint(int output) {
 // waited for.
 TRun RunOnce(const char* probe) {
   int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {0, 0, std::string("pipe: ") + std::strerror(errno)};
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {0, 0, 0, std::string("pipe: ") + std::strerror(errno)};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -88,7 +84,7 @@ TRun RunOnce(const char* probe) {
   close(pipeEnds[1]);
   if (spawned != 0) {
     close(pipeEnds[0]);
-    return {0, 0, std::string(probe) + ": " + std::strerror(spawned)};
+    return {0, 0, 0, std::string(probe) + ": " + std::strerror(spawned)};
   }
   bool painted = AwaitFirstPaint(pipeEnds[0]);
   TRun run;
@@ -100,6 +96,7 @@ TRun RunOnce(const char* probe) {
   rusage usage{};
   while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  run.CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   run.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024;  // kibibytes on Linux
   if (!painted) run.Error = std::string(probe) + " did not report its first paint; run it alone to see why";
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -107,32 +104,45 @@ TRun RunOnce(const char* probe) {
   return run;
 }
 
-void BM_Startup(benchmark::State& state, TProbe* probe, const TProbe* baseline) {
-  std::vector<double> seconds;
-  std::vector<double> peakMiB;
+// The iteration time is the program's; the counters give both probes'
+// medians and the medians of the program's ratios to the bare window.
+void BM_Startup(benchmark::State& state) {
+  std::vector<double> bareMs, stoikonMs, barePeak, stoikonPeak, timeRatios, cpuRatios;
+  bool stoikonFirst = false;
   for (auto _ : state) {
-    TRun run = RunOnce(probe->Path);
-    if (!run.Error.empty()) {
-      state.SkipWithError(run.Error.c_str());
-      return;
+    TRun bare, stoikon;
+    if (stoikonFirst) {
+      stoikon = RunOnce(STOIKON_PROBE);
+      bare = RunOnce(BARE_QT_PROBE);
+    } else {
+      bare = RunOnce(BARE_QT_PROBE);
+      stoikon = RunOnce(STOIKON_PROBE);
     }
-    state.SetIterationTime(run.Seconds);
-    seconds.push_back(run.Seconds);
-    peakMiB.push_back(run.PeakMiB);
+    stoikonFirst = !stoikonFirst;
+    for (const TRun* run : {&bare, &stoikon}) {
+      if (!run->Error.empty()) {
+        state.SkipWithError(run->Error.c_str());
+        return;
+      }
+    }
+    state.SetIterationTime(stoikon.Seconds);
+    bareMs.push_back(bare.Seconds * 1000);
+    stoikonMs.push_back(stoikon.Seconds * 1000);
+    barePeak.push_back(bare.PeakMiB);
+    stoikonPeak.push_back(stoikon.PeakMiB);
+    timeRatios.push_back(stoikon.Seconds / bare.Seconds);
+    if (bare.CpuSeconds > 0) cpuRatios.push_back(stoikon.CpuSeconds / bare.CpuSeconds);
   }
-  probe->Seconds = Median(seconds);
-  probe->PeakMiB = Median(peakMiB);
-  state.counters["median_ms"] = probe->Seconds * 1000;
-  state.counters["peak_rss_MiB"] = probe->PeakMiB;
-  if (baseline && baseline->Seconds > 0) {
-    state.counters["time_ratio"] = probe->Seconds / baseline->Seconds;
-    state.counters["rss_ratio"] = probe->PeakMiB / baseline->PeakMiB;
-  }
+  state.counters["bare_ms"] = Median(bareMs);
+  state.counters["stoikon_ms"] = Median(stoikonMs);
+  state.counters["bare_peak_MiB"] = Median(barePeak);
+  state.counters["stoikon_peak_MiB"] = Median(stoikonPeak);
+  state.counters["time_ratio"] = Median(timeRatios);
+  state.counters["rss_ratio"] = Median(stoikonPeak) / Median(barePeak);
+  if (!cpuRatios.empty()) state.counters["cpu_ratio"] = Median(cpuRatios);
 }
 
-// The baseline first, so that the program's run has it to compare with.
-BENCHMARK_CAPTURE(BM_Startup, BareQt, &BareQt, nullptr)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Startup, Stoikon, &Stoikon, &BareQt)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

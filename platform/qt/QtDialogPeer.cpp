@@ -28,6 +28,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFontMatch.h"
 #include "platform/qt/QtRadioGroupKeys.h"
+#include "platform/qt/QtTitleBar.h"
 
 namespace {
 
@@ -64,12 +65,15 @@ QFont DialogFace(TQtFonts& fonts) {
 }
 
 // Esc and the close box reach the dialog object as Cancel; the object ends
-// the run through done().
+// the run through done(). A child of its owner's window, which makes it that
+// window's transient: window managers and compositors keep it over its
+// owner. A title, a close button, and neither maximize nor minimize.
 class TQtDialog : public QDialog {
  public:
   TQtDialog(TDialog& dialog, QWidget* owner)
-      : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      : QDialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                                       Qt::MSWindowsFixedSizeDialogHint),
         Dialog(dialog) {}
 
   void reject() override { Dialog.EvCommand(IDCANCEL); }
@@ -202,22 +206,28 @@ class TQtDialogPeer : public TDialogPeer {
     Window.setWindowTitle(layout.Caption);
     Window.setFont(DialogFace(fonts));
     TDialogUnits units(ApplicationFontPixels());
+    QRect box = units.ToPixels(layout.Box);
+    // A dialog is at least as wide as its title bar needs to show the whole
+    // caption; the template's controls stay centred in the wider one.
+    QSize size(std::max(box.width(), TitleBarWidth(layout.Caption)), box.height());
+    QPoint widened((size.width() - box.width()) / 2, 0);
     std::vector<QWidget*> made;
     for (const TDialogTemplate::TControl& control : layout.Controls) {
       QWidget* widget = MakeControl(control, Window, dialog, RadioGroup);
       made.push_back(widget);
       widget->setObjectName(QString::number(control.Id));
-      widget->setGeometry(units.ToPixels(control.Box));
+      widget->setGeometry(units.ToPixels(control.Box).translated(widened));
       if (widget->focusPolicy() != Qt::NoFocus)
         widget->setFocusPolicy(control.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
       Controls.emplace(control.Id, widget);
     }
     NameControlsByTheirStatics(layout, made);
-    QRect box = units.ToPixels(layout.Box);
     QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    // The template places the client area, from the owner's client origin.
-    Window.setGeometry(QRect(origin + box.topLeft(), box.size()));
-    Window.setFixedSize(box.size());
+    // The template places the client area, from the owner's client origin;
+    // the controls keep that place when the dialog is wider. (A Wayland
+    // compositor places the dialog itself, over its owner.)
+    Window.setGeometry(QRect(origin + box.topLeft() - widened, size));
+    Window.setFixedSize(size);
     Dialog.AttachPeer(this);
   }
 

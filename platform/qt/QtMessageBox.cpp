@@ -1,7 +1,9 @@
+#include <QEvent>
 #include <QMessageBox>
 
 #include "platform/Commands.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtTitleBar.h"
 
 namespace {
 
@@ -20,10 +22,31 @@ QMessageBox::Icon IconOf(unsigned type) {
   }
 }
 
+// A message box sizes itself to its texts when it shows and at every layout
+// request; it is then made at least as wide as its title bar needs to show
+// the whole caption.
+class TQtMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* event) override {
+    bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) {
+      int titleWidth = TitleBarWidth(windowTitle());
+      if (width() < titleWidth) setFixedWidth(titleWidth);
+    }
+    return handled;
+  }
+};
+
 }  // namespace
 
 int ShowQtMessageBox(QWidget* owner, const char* text, const char* caption, unsigned type) {
-  QMessageBox box(IconOf(type), QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok, owner);
+  // A child of its owner's window, and so that window's transient; a message
+  // box has neither maximize nor minimize and a size of its own.
+  TQtMessageBox box(IconOf(type), QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
+                    owner ? owner->window() : nullptr);
   box.setTextFormat(Qt::PlainText);
   box.exec();
   return IDOK;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <cstdlib>
+#include <new>
 
 #include "platform/qt/QtDC.h"
 
@@ -19,25 +21,64 @@ QRect ScreenGeometry() {
   return screen ? screen->geometry() : QRect();
 }
 
-// Shows a part of the canvas, placed where it lies on the screen.
+// A clear image of the screen's size that takes memory only where it is
+// drawn on: a fresh zeroed allocation of this size comes as pages that stay
+// untouched until written, and a zero pixel is a clear one.
+QImage ClearCanvas(QSize size) {
+  qsizetype bytesPerLine = static_cast<qsizetype>(size.width()) * 4;
+  void* pixels = std::calloc(static_cast<size_t>(size.height()), static_cast<size_t>(bytesPerLine));
+  if (!pixels) throw std::bad_alloc();
+  return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
+                QImage::Format_ARGB32_Premultiplied, [](void* data) { std::free(data); }, pixels);
+}
+
+// Shows a part of the canvas as the placement asks.
 class TOverlayWindow : public QWidget {
  public:
-  explicit TOverlayWindow(const QImage& canvas)
-      : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), Canvas(canvas) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+  TOverlayWindow(const QImage& canvas, TOverlayPlacement placement)
+      : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+        Canvas(canvas),
+        Placement(placement) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(placement == TOverlayPlacement::AtScreenPlace ? Qt::WA_OpaquePaintEvent
+                                                               : Qt::WA_TranslucentBackground);
   }
 
   void ShowArea(const QRect& area) {
     Area = area;
-    setGeometry(area.translated(ScreenGeometry().topLeft()));
+    if (Placement == TOverlayPlacement::AtScreenPlace) {
+      setGeometry(area.translated(ScreenGeometry().topLeft()));
+      show();
+    } else {
+      setMask(Target());
+      showMaximized();
+    }
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(QPoint(0, 0), Canvas, Area); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QRect target = Target();
+    // Parts of the area left undrawn show black, as an unlit screen does.
+    painter.fillRect(target, Qt::black);
+    painter.drawImage(target, Canvas, Area);
+  }
+
+  void resizeEvent(QResizeEvent*) override {
+    if (Placement == TOverlayPlacement::CentredInDesktop) setMask(Target());
+  }
 
  private:
+  // Where the area shows in the window: all of it, or placed from the
+  // window's centre as it lies from the screen's.
+  QRect Target() const {
+    if (Placement == TOverlayPlacement::AtScreenPlace) return rect();
+    QSize offset = (size() - Canvas.size()) / 2;
+    return Area.translated(offset.width(), offset.height());
+  }
+
   const QImage& Canvas;
+  TOverlayPlacement Placement;
   QRect Area;
 };
 
@@ -53,14 +94,16 @@ void WaitUntilExposed(QWidget& window) {
 
 }  // namespace
 
+TOverlayPlacement RunningOverlayPlacement() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? TOverlayPlacement::CentredInDesktop
+                                                                             : TOverlayPlacement::AtScreenPlace;
+}
+
 TQtScreenOverlay::~TQtScreenOverlay() { Clear(); }
 
 std::unique_ptr<TDC> TQtScreenOverlay::OpenSurface() {
   QSize size = ScreenGeometry().size();
-  if (Canvas.size() != size) {
-    Canvas = QImage(size, QImage::Format_RGB32);
-    Canvas.fill(Qt::black);
-  }
+  if (Canvas.size() != size) Canvas = ClearCanvas(size);
   return std::make_unique<TQtDC>(Canvas, TSize{size.width(), size.height()}, Fonts,
                                  [this](const QRect& area) { Show(area); });
 }
@@ -70,11 +113,10 @@ void TQtScreenOverlay::Show(const QRect& area) {
   if (Drawn.isEmpty()) return;
   auto* window = static_cast<TOverlayWindow*>(Shown.data());
   if (!window) {
-    window = new TOverlayWindow(Canvas);
+    window = new TOverlayWindow(Canvas, Placement);
     Shown = window;
   }
   window->ShowArea(Drawn);
-  window->show();
   WaitUntilExposed(*window);
   window->repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
