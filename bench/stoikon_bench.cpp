@@ -1,17 +1,27 @@
-// Speed of the paths a student waits on: number display, and painting the
-// busiest screens of both modes, onto the recording surface (the program's
-// own work) and onto a Qt image (with the text rendering).
+// Speed of the paths a student waits on: number display, and repainting the
+// fullest screen of each mode: painted onto the recording surface (the
+// program's own work), painted straight onto a Qt image (as windows did
+// before they kept their picture), and the window's picture replayed by its
+// Qt widget from scratch, at 100 % and 400 % and in high contrast.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "calc/DrawWindow.h"
+#include "calc/QuantityKind.h"
 #include "calc/SigFigs.h"
+#include "platform/Dialog.h"
 #include "platform/qt/QtDC.h"
 #include "platform/qt/QtFontMatch.h"
+#include "platform/qt/QtTextMeasure.h"
+#include "platform/qt/QtWindowPeer.h"
+#include "practice/FactorExercise.h"
+#include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/FakeServices.h"
 
@@ -39,61 +49,183 @@ void BM_NumberTextAndSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberTextAndSplit);
 
-// A complete Auto-mode chart of carbon dioxide.
-void SetUpAutoChart(TFakeServices& services, TDrawWindow& window) {
-  window.SetupWindow();
-  services.DialogAnswers.push_back(TDialogAnswer::Check(504));
-  window.NewSubstance();
-  window.Mass = 44.01f;
-  window.Moles = 1;
-  window.Particles = 6.02e23f;
-  window.Volume = 22.4f;
-  window.CalcPending = true;
+// The client area of the frame on a 1024 x 768 screen, below the menu and
+// control bars.
+constexpr TSize ClientSize{1024, 707};
+
+// Scripted services that act as the screen does where a repaint's cost
+// depends on it: surfaces measure text with Qt's fonts, so the picture holds
+// the texts and positions the screen shows, and a dialog or message box
+// first carries out the shown window's pending repaint, as its event loop
+// would, so that what is drawn after it lands on the repainted picture.
+class TScreenServices : public TFakeServices {
+ public:
+  void Show(TWindow& window) { Shown = &window; }
+  // What the window's widget does before the next event reaches the window.
+  void PaintPending() {
+    if (Shown && Shown->IsInvalid()) Shown->PaintInvalid();
+  }
+
+  const TTextMeasure& TextMeasure() override { return Measure; }
+  int ExecuteDialog(TDialog& dialog) override {
+    PaintPending();
+    return TFakeServices::ExecuteDialog(dialog);
+  }
+  int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override {
+    PaintPending();
+    return TFakeServices::MessageBox(owner, text, caption, type);
+  }
+
+  TQtFonts Fonts;
+
+ private:
+  TQtTextMeasure Measure{Fonts};
+  TWindow* Shown = nullptr;
+};
+
+// A mode window on the screen services, given a substance as the frame does.
+template <class TWindowKind>
+struct TModeScreen {
+  explicit TModeScreen(int substanceCheck) {
+    window.Attr.W = ClientSize.cx;
+    window.Attr.H = ClientSize.cy;
+    services.Show(window);
+    window.SetupWindow();
+    services.DialogAnswers.push_back(TDialogAnswer::Check(substanceCheck));
+    window.NewSubstance();
+    window.Invalidate(true);
+  }
+
+  // Whether the script ran as planned, every answer and random number used.
+  bool RanAsScripted() const {
+    return IsChartComplete(window) && services.DialogAnswers.empty() && services.UnansweredDialogs == 0 &&
+           services.RandomNumbers.empty() && services.UnscriptedDraws == 0;
+  }
+
+  TScreenServices services;
+  TWindowKind window{nullptr};
+};
+
+// Auto mode at its fullest: carbon dioxide from 88 g to a complete chart.
+// The picture then holds the chart's repaint before the last Calculate and
+// that Calculate's setup, moles to molecules with two split numbers, which
+// ends by drawing the chart complete.
+struct TFullestAuto : TModeScreen<TDrawWindow> {
+  static constexpr int CarbonDioxide = 504;
+  static constexpr int TargetMoles = 512, TargetParticles = 513, TargetVolume = 514;
+
+  TFullestAuto() : TModeScreen(CarbonDioxide) {
+    services.DialogAnswers.push_back(TDialogAnswer::Type("88"));
+    window.NewMass();
+    for (int target : {TargetMoles, TargetVolume, TargetParticles}) {
+      services.DialogAnswers.push_back(TDialogAnswer::Check(target));
+      window.Calculate();
+    }
+  }
+
+  // The complete chart clears CalcPending, so that a repaint would show the
+  // start screen: each direct repaint starts from the chart again.
+  void BeforeRepaint() { window.CalcPending = true; }
+};
+
+// Manual mode at its fullest: sulfur dioxide's gram formula mass built from
+// its tiles, then 3e22 molecules given and three questions answered by the
+// right picks, the last two of two factors each. The picture then holds the
+// last question's repaint (chart, factor boxes, question, given fraction)
+// and its picks and answer, as the screen shows them under the last
+// "Hooray!!!".
+struct TFullestManual : TModeScreen<TPracticeWindow> {
+  static constexpr int SulfurDioxide = 501;
+
+  TFullestManual() : TModeScreen(SulfurDioxide) {
+    // Given 3e22 molecules; asked moles, then mass, then volume.
+    services.RandomNumbers = {KindParticles, 29, KindMoles, KindParticles, KindMass, KindParticles, KindVolume,
+                              KindParticles};
+    for (int tile : {0, 1, 1}) Click(TileRect(tile));
+    // At most two factors for each of the three questions.
+    for (int picks = 0; picks < 6 && window.QuestionActive; ++picks) Click(BoxOf(window.Route[window.Step]));
+  }
+
+  void BeforeRepaint() {}
+
+ private:
+  void Click(const TRect& target) {
+    services.PaintPending();
+    window.EvLButtonUp(0, TPoint{(target.left + target.right) / 2, (target.top + target.bottom) / 2});
+  }
+  static TRect BoxOf(int factor) {
+    for (const TFactorBox& box : FactorBoxes) {
+      if (box.Factor == factor) return box.Box;
+    }
+    return {};
+  }
+};
+
+template <class TFullest>
+bool Ready(benchmark::State& state, const TFullest& screen) {
+  if (screen.RanAsScripted()) return true;
+  state.SkipWithError("the script did not reach the complete chart");
+  return false;
 }
 
-// The exercise screen of sulfur dioxide with a question posed.
-void SetUpExercise(TFakeServices& services, TPracticeWindow& window) {
-  window.SetupWindow();
-  services.DialogAnswers.push_back(TDialogAnswer::Check(501));
-  window.NewSubstance();
-  window.Particles = 3e22f;
-  window.CalcPending = true;
-  window.HaveGiven = true;
-  services.RandomNumbers = {0, 2};
-  window.Calculate();
-}
-
-template <class TWindowKind, void (*SetUp)(TFakeServices&, TWindowKind&)>
+template <class TFullest>
 void BM_PaintRecorded(benchmark::State& state) {
-  TFakeServices services;
-  TWindowKind window(nullptr);
-  SetUp(services, window);
-  TRect rect{0, 0, 1024, 768};
+  TFullest screen;
+  if (!Ready(state, screen)) return;
+  TRect rect = screen.window.GetClientRect();
   for (auto _ : state) {
+    screen.BeforeRepaint();
     TRecordingDC dc;
-    window.Paint(dc, true, rect);
+    screen.window.Paint(dc, true, rect);
     benchmark::DoNotOptimize(dc.Log().size());
   }
 }
-BENCHMARK(BM_PaintRecorded<TDrawWindow, SetUpAutoChart>)->Name("BM_PaintAutoChart/Recorded");
-BENCHMARK(BM_PaintRecorded<TPracticeWindow, SetUpExercise>)->Name("BM_PaintExercise/Recorded");
 
-template <class TWindowKind, void (*SetUp)(TFakeServices&, TWindowKind&)>
+// Paint drawn straight onto the window's image, erased first.
+template <class TFullest>
 void BM_PaintOnQt(benchmark::State& state) {
-  TFakeServices services;
-  TWindowKind window(nullptr);
-  SetUp(services, window);
-  TQtFonts fonts;
-  QImage image(1024, 768, QImage::Format_RGB32);
-  TRect rect{0, 0, 1024, 768};
+  TFullest screen;
+  if (!Ready(state, screen)) return;
+  QImage image(ClientSize.cx, ClientSize.cy, QImage::Format_RGB32);
+  TRect rect = screen.window.GetClientRect();
   for (auto _ : state) {
+    screen.BeforeRepaint();
     image.fill(Qt::white);
-    TQtDC dc(image, TSize{1024, 768}, fonts);
-    window.Paint(dc, true, rect);
+    TQtDC dc(image, screen.services.Screen, screen.services.Fonts);
+    screen.window.Paint(dc, true, rect);
   }
 }
-BENCHMARK(BM_PaintOnQt<TDrawWindow, SetUpAutoChart>)->Name("BM_PaintAutoChart/Qt");
-BENCHMARK(BM_PaintOnQt<TPracticeWindow, SetUpExercise>)->Name("BM_PaintExercise/Qt");
+
+// The picture replayed from scratch, as the widget does when the picture
+// begins anew or the zoom, the palette or the size changes: by a widget that
+// has never shown it, the window's size at the zoom, onto a new image.
+template <class TFullest>
+void BM_Replay(benchmark::State& state, int zoomPercent, bool highContrast) {
+  TFullest screen;
+  if (!Ready(state, screen)) return;
+  screen.window.SetView(TViewSettings{.ZoomPercent = zoomPercent, .HighContrast = highContrast}, TSize{});
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto widget = std::make_unique<TQtWindowWidget>(screen.window, nullptr, screen.services.Fonts);
+    widget->resize(ClientSize.cx * zoomPercent / 100, ClientSize.cy * zoomPercent / 100);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(widget->ShownImage().constBits());
+    state.PauseTiming();
+    widget.reset();
+    state.ResumeTiming();
+  }
+  state.counters["ops"] = static_cast<double>(screen.window.Picture().size());
+}
+
+template <class TFullest>
+void RegisterRepaints(const char* name) {
+  std::string base = name;
+  benchmark::RegisterBenchmark((base + "/Recorded").c_str(), BM_PaintRecorded<TFullest>);
+  benchmark::RegisterBenchmark((base + "/PaintOnQt").c_str(), BM_PaintOnQt<TFullest>);
+  benchmark::RegisterBenchmark((base + "/Replay100").c_str(), BM_Replay<TFullest>, 100, false);
+  benchmark::RegisterBenchmark((base + "/Replay400").c_str(), BM_Replay<TFullest>, 400, false);
+  benchmark::RegisterBenchmark((base + "/Replay400HighContrast").c_str(), BM_Replay<TFullest>, 400, true);
+}
 
 }  // namespace
 
@@ -101,6 +233,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
+  RegisterRepaints<TFullestAuto>("BM_FullestAuto");
+  RegisterRepaints<TFullestManual>("BM_FullestManual");
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
