@@ -31,6 +31,8 @@ struct TDrawOp {
   int SrcX = 0;                           // of a blit, in the bitmap
   int SrcY = 0;
 
+  bool operator==(const TDrawOp&) const = default;
+
   // Whether the op puts anything on the picture (the others only change state).
   bool Draws() const { return Kind == TextOp || Kind == LineOp || Kind == RectangleOp || Kind == BlitOp || Kind == FocusRectOp; }
 };

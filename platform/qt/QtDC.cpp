@@ -49,6 +49,10 @@ TQtDC::TQtDC(QPaintDevice& device, TSize deviceSize, TQtFonts& fonts, std::funct
     : Device(device), DeviceSize(deviceSize), Fonts(fonts), Drawn(std::move(drawn)), Font(QApplication::font()),
       Pen(MakePen(LogicalPen, Shown(LogicalPen.Color()))) {}
 
+TQtDC::TQtDC(QPainter& painter, TSize deviceSize, TQtFonts& fonts) : TQtDC(*painter.device(), deviceSize, fonts) {
+  Shared = &painter;
+}
+
 void TQtDC::SetView(double scale, const TPalette& palette) {
   Scale = scale;
   Palette = &palette;
@@ -61,14 +65,21 @@ template <class TPaint>
 void TQtDC::PaintOn(const QRect& area, TPaint paint) {
   // A device without pixels (a window not yet laid out) takes nothing.
   if (Device.width() <= 0 || Device.height() <= 0) return;
-  {
-    QPainter painter(&Device);
+  auto prepared = [&](QPainter& painter) {
     if (Scale != 1.0) {
       painter.scale(Scale, Scale);
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
     painter.setFont(Font);
     paint(painter);
+  };
+  if (Shared) {
+    Shared->save();
+    prepared(*Shared);
+    Shared->restore();
+  } else {
+    QPainter painter(&Device);
+    prepared(painter);
   }
   if (Drawn) Drawn(area);
 }

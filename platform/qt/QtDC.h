@@ -30,6 +30,9 @@ class TQtDC : public TDC {
   // deviceSize is what GetDeviceCaps reports; fonts match the selected
   // fonts; drawn is told the area each call painted, in device coordinates.
   TQtDC(QPaintDevice& device, TSize deviceSize, TQtFonts& fonts, std::function<void(const QRect&)> drawn = {});
+  // Draws through painter, active on its device for the surface's whole
+  // life: a printer or an SVG document is one painting from start to end.
+  TQtDC(QPainter& painter, TSize deviceSize, TQtFonts& fonts);
 
   // Device pixels per logical pixel (beyond the device's own pixel ratio),
   // and the colours everything is shown in.
@@ -58,6 +61,7 @@ class TQtDC : public TDC {
   QImage PictureFor(const TBitmap& bitmap) const;
 
   QPaintDevice& Device;
+  QPainter* Shared = nullptr;
   TSize DeviceSize;
   TQtFonts& Fonts;
   std::function<void(const QRect&)> Drawn;

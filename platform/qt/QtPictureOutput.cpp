@@ -20,15 +20,14 @@ TSize LogicalSize(const TWindow& window) {
   return TSize{std::max(client.Width(), 1), std::max(client.Height(), 1)};
 }
 
-// Plays the picture onto device at scale, on the palette's background.
+// Plays the picture onto device at scale, on the palette's background, in
+// one painting: a printer or an SVG document ends with its painter.
 void Draw(const TWindow& window, QPaintDevice& device, TSize logical, double scale, TQtFonts& fonts) {
   const TPalette& palette = window.ViewPalette();
-  {
-    QPainter painter(&device);
-    painter.fillRect(QRectF(0, 0, logical.cx * scale, logical.cy * scale),
-                     ToQColor(palette.Map(window.GetBackgroundColor())));
-  }
-  TQtDC dc(device, logical, fonts);
+  QPainter painter(&device);
+  painter.fillRect(QRectF(0, 0, logical.cx * scale, logical.cy * scale),
+                   ToQColor(palette.Map(window.GetBackgroundColor())));
+  TQtDC dc(painter, logical, fonts);
   dc.SetView(scale, palette);
   PlayBack(window.Picture(), dc);
 }
