@@ -69,7 +69,7 @@ TEST_F(ShellTest, StartsInManualModeWithTheBlankPromptAndNothingEnabled) {
   std::vector<std::string> calculation;
   for (const TMenu::TItem& item : menu->Items()[0].Popup->Items()) calculation.push_back(item.Separator ? "-" : item.Text);
   EXPECT_EQ(calculation, (std::vector<std::string>{"&New...F2", "New &Mass", "New M&oles", "New Mo&lecules",
-                                                   "New &Vol.", "&Calculate", "&Copy Picture...Ctrl+C",
+                                                   "New &Vol.", "&Calculate", "Cop&y Picture...Ctrl+C",
                                                    "&Print...Ctrl+P", "-", "E&xit...Alt-X"}));
 
   for (TButtonGadget* button : Buttons()) EXPECT_FALSE(button->GetEnabled()) << button->GetGlyphId();

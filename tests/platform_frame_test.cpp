@@ -141,7 +141,7 @@ TEST_F(FramePeerTest, MenuBarShowsTheItemsAsStored) {
   for (QAction* action : Popup("&Calculation")->actions())
     calculation.push_back(action->isSeparator() ? QString("-") : action->text());
   EXPECT_EQ(calculation, (std::vector<QString>{"&New...F2", "New &Mass", "New M&oles", "New Mo&lecules", "New &Vol.",
-                                               "&Calculate", "&Copy Picture...Ctrl+C", "&Print...Ctrl+P", "-",
+                                               "&Calculate", "Cop&y Picture...Ctrl+C", "&Print...Ctrl+P", "-",
                                                "E&xit...Alt-X"}));
   std::vector<QString> view;
   for (QAction* action : Popup("&View")->actions()) view.push_back(action->isSeparator() ? QString("-") : action->text());
