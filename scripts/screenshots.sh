@@ -6,4 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-packaging/screenshots}
 scripts/build.sh >/dev/null
-QT_QPA_PLATFORM="offscreen:configfile=$PWD/tools/screen.json" build/tools/stoikon_screenshots "$out"
+# The view choices it makes are kept in a folder of its own, not the user's.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORM="offscreen:configfile=$PWD/tools/screen.json" \
+  build/tools/stoikon_screenshots "$out"

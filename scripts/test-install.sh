@@ -68,7 +68,7 @@ else
 fi
 
 scripts/screenshots.sh "$stage/screenshots" >/dev/null || problem "the screenshots do not render"
-for shot in auto manual substance; do
+for shot in auto manual substance projector; do
   [ -s "$stage/screenshots/$shot.png" ] || problem "no $shot screenshot"
 done
 

@@ -141,6 +141,15 @@ void AutoSetup(TStoikonWindow& frame) {
   Save(FrameWidget(), "auto.png");
 }
 
+// The same chart as a teacher shows it on a projector: fitted to the window,
+// in high contrast.
+void ProjectorView(TStoikonWindow& frame) {
+  frame.CmFitToWindow();
+  frame.CmHighContrast();
+  Idle();
+  Save(FrameWidget(), "projector.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +180,7 @@ int main(int argc, char** argv) {
 
     ManualQuestion(*frame);
     AutoSetup(*frame);
+    ProjectorView(*frame);
   }
   InstallServices(nullptr);
   return 0;
