@@ -197,8 +197,9 @@ void BM_PaintOnQt(benchmark::State& state) {
 }
 
 // The picture replayed from scratch, as the widget does when the picture
-// begins anew or the zoom, the palette or the size changes: by a widget that
-// has never shown it, the window's size at the zoom, onto a new image.
+// begins anew or the zoom, the palette or the size changes: by a widget of
+// the window's size that has never shown it, onto a new image. Zoomed, the
+// window shows the part of the picture that fits.
 template <class TFullest>
 void BM_Replay(benchmark::State& state, int zoomPercent, bool highContrast) {
   TFullest screen;
@@ -207,7 +208,7 @@ void BM_Replay(benchmark::State& state, int zoomPercent, bool highContrast) {
   for (auto _ : state) {
     state.PauseTiming();
     auto widget = std::make_unique<TQtWindowWidget>(screen.window, nullptr, screen.services.Fonts);
-    widget->resize(ClientSize.cx * zoomPercent / 100, ClientSize.cy * zoomPercent / 100);
+    widget->resize(ClientSize.cx, ClientSize.cy);
     state.ResumeTiming();
     benchmark::DoNotOptimize(widget->ShownImage().constBits());
     state.PauseTiming();

@@ -39,11 +39,36 @@ void Play(const TDrawOp& op, TDC& dc, const TFont& surfaceFont) {
   }
 }
 
+bool Touches(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 }  // namespace
 
-void PlayBack(const TDisplayList& list, TDC& dc, size_t from, size_t to) {
+TRect TDrawOp::Bounds() const {
+  switch (Kind) {
+    case LineOp: {
+      // A wide pen reaches half its width beyond the line, and its round end as far.
+      int reach = PenWidth / 2 + 1;
+      return TRect{std::min(X, X2) - reach, std::min(Y, Y2) - reach, std::max(X, X2) + reach, std::max(Y, Y2) + reach};
+    }
+    case BlitOp:
+      return TRect{X, Y, X + X2, Y + Y2};
+    case TextOp:
+    case RectangleOp:
+    case FocusRectOp:
+      return TRect{X, Y, X2, Y2};
+    default:
+      return TRect{};
+  }
+}
+
+void PlayBack(const TDisplayList& list, TDC& dc, size_t from, size_t to, const TRect* visible) {
   // A text recorded before any font was selected keeps the surface's own.
   static const TFont SurfaceFont = TFont::SurfaceDefault();
   to = std::min(to, list.size());
-  for (size_t i = from; i < to; ++i) Play(list[i], dc, SurfaceFont);
+  for (size_t i = from; i < to; ++i) {
+    if (visible && list[i].Draws() && !Touches(list[i].Bounds(), *visible)) continue;
+    Play(list[i], dc, SurfaceFont);
+  }
 }

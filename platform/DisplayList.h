@@ -9,6 +9,7 @@
 #include "Color.h"
 #include "DC.h"
 #include "Font.h"
+#include "Geometry.h"
 
 // One drawing call as a window's picture keeps it, with the state it was
 // made in, so that it can be played again from any point of the list: at
@@ -33,6 +34,9 @@ struct TDrawOp {
 
   bool operator==(const TDrawOp&) const = default;
 
+  // What a drawing op may touch, in the picture's coordinates.
+  TRect Bounds() const;
+
   // Whether the op puts anything on the picture (the others only change state).
   bool Draws() const { return Kind == TextOp || Kind == LineOp || Kind == RectangleOp || Kind == BlitOp || Kind == FocusRectOp; }
 };
@@ -40,5 +44,7 @@ struct TDrawOp {
 // A picture: its drawing calls in order, in the window's own coordinates.
 using TDisplayList = std::vector<TDrawOp>;
 
-// Draws ops [from, to) of list onto dc, each with the state it was made in.
-void PlayBack(const TDisplayList& list, TDC& dc, size_t from = 0, size_t to = static_cast<size_t>(-1));
+// Draws ops [from, to) of list onto dc, each with the state it was made in;
+// with visible, only those that touch it.
+void PlayBack(const TDisplayList& list, TDC& dc, size_t from = 0, size_t to = static_cast<size_t>(-1),
+              const TRect* visible = nullptr);

@@ -63,6 +63,14 @@ QFont MatchFont(const TFont& logical) {
 
 }  // namespace
 
+TQtFonts::TQtFonts() {
+  // Zoomed text is drawn from glyphs larger than Qt keeps by default, which
+  // it would fill as outlines anew at every repaint: kept, a repaint at 400 %
+  // costs what one at 100 % does. Qt reads this before it draws its first
+  // text; a user's own setting stands.
+  if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "512");
+}
+
 const QFont& TQtFonts::FontFor(const TFont& font) {
   if (font.IsSurfaceDefault()) {
     if (!SurfaceFont) SurfaceFont = QApplication::font();

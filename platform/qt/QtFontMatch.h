@@ -17,6 +17,7 @@ class TFont;
 // go before the Qt application does.
 class TQtFonts {
  public:
+  TQtFonts();
   const QFont& FontFor(const TFont& font);
 
  private:

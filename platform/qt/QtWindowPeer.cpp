@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QtMath>
 
 #include "platform/DisplayList.h"
 #include "platform/Window.h"
@@ -53,13 +54,18 @@ const QImage& TQtWindowWidget::ShownImage() {
                  wanted.Ratio == Replayed.Ratio;
   if (catchUp && wanted.Ops == Replayed.Ops) return Image;
   if (!catchUp) {
-    Image = QImage(wanted.Pixels, QImage::Format_RGB32);
-    Image.setDevicePixelRatio(ratio);
+    if (Image.size() != wanted.Pixels || Image.devicePixelRatio() != ratio) {
+      Image = QImage(wanted.Pixels, QImage::Format_RGB32);
+      Image.setDevicePixelRatio(ratio);
+    }
     Image.fill(ToQColor(Window.ViewPalette().Map(Window.GetBackgroundColor())));
   }
-  TQtDC dc(Image, ScreenSizeOf(*this), Fonts);
+  // Zoomed in, most of the picture lies beyond the window: only what shows is drawn.
+  TRect visible{0, 0, qCeil(width() / wanted.Scale), qCeil(height() / wanted.Scale)};
+  QPainter painter(&Image);
+  TQtDC dc(painter, ScreenSizeOf(*this), Fonts);
   dc.SetView(wanted.Scale, Window.ViewPalette());
-  PlayBack(Window.Picture(), dc, catchUp ? Replayed.Ops : 0);
+  PlayBack(Window.Picture(), dc, catchUp ? Replayed.Ops : 0, Window.Picture().size(), &visible);
   Replayed = wanted;
   return Image;
 }
