@@ -8,30 +8,29 @@
 #include "calc/SigFigs.h"
 #include "calc/SpokenText.h"
 
-namespace {
-
-// The formula's lowered digits reach this far below the substance line.
-constexpr int SubscriptDrop = 13;
-
-// The label row and the value row under it.
-constexpr int ChartTop = 75;
-constexpr int ChartBottom = 105 + LargeLine;
-
-}  // namespace
-
 TAccessibleItem TextLine(const TWindow& window, std::string name, int x, int top, int height) {
   int right = std::max(x, window.GetClientRect().right);
   return {TAccessibleItem::StaticText, std::move(name), TRect{x, top, right, top + height}, false};
 }
 
+TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line) { return TextLine(window, line, line.Text); }
+
+TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line, std::string name) {
+  return TextLine(window, std::move(name), line.X, line.Y, line.Height);
+}
+
+std::string SpokenMolFraction(bool molOver, const std::string& other) {
+  return molOver ? SpokenPhrase({OneMol, "over", other}) : SpokenPhrase({other, "over", OneMol});
+}
+
 TAccessibleItem SubstanceLine(const TDrawWindow& window) {
-  return TextLine(window, SpokenPhrase({"Substance:", window.Formula}), 200, 10, LargeLine + SubscriptDrop);
+  return TextLine(window, SubstanceCaption, SpokenPhrase({SubstanceCaption.Text, window.Formula}));
 }
 
 TAccessibleItem GfmLine(const TDrawWindow& window) {
   char gfm[30];
   FormatNumberText(gfm, window.Gfm);
-  return TextLine(window, SpokenPhrase({"GFM:", gfm, "g/mol"}), 175, 45, LargeLine);
+  return TextLine(window, GfmCaption, SpokenPhrase({GfmCaption.Text, gfm, GfmUnit}));
 }
 
 void AddChartLines(std::vector<TAccessibleItem>& items, const TDrawWindow& window, const char* particleLabel) {
@@ -46,6 +45,8 @@ void AddChartLines(std::vector<TAccessibleItem>& items, const TDrawWindow& windo
     float value = QuantityOf(window, column.Kind);
     // An unknown quantity's column is empty.
     std::string shown = value != 0 ? SpokenNumber(value) : "not known";
-    items.push_back(TextLine(window, SpokenPhrase({column.Label, shown}), 10, ChartTop, ChartBottom - ChartTop));
+    // The label above, the value below.
+    items.push_back(TextLine(window, SpokenPhrase({column.Label, shown}), ChartX, ChartLabelY,
+                             ChartValueY + LargeLine - ChartLabelY));
   }
 }

@@ -12,33 +12,28 @@
 
 namespace {
 
-// The band of the window that the setups are drawn in.
-constexpr int SetupTop = 240;
-constexpr int SetupHeight = 70;
-
 // A quantity with its unit and the formula.
 std::string SpokenQuantity(const TDrawWindow& window, TQuantityKind kind, const char* unit) {
   return SpokenPhrase({SpokenNumber(QuantityOf(window, kind)), unit, window.Formula});
 }
 
-// The side of a conversion fraction that is not " 1 mol ".
+// The side of a conversion fraction that is not OneMol.
 std::string SpokenFactor(const TDrawWindow& window, const TFraction& fraction, const TParticleWords& words) {
   switch (fraction.Factor) {
     case TFactorText::Avogadro:
-      return SpokenPhrase({SpokenSplitText(" 6.020E+23"),
+      return SpokenPhrase({SpokenSplitText(AvogadroText),
                            fraction.FactorY == NumeratorY ? words.Numerator : words.Denominator});
     case TFactorText::MolarVolume:
-      return "22.4 l";
+      return SpokenPhrase({MolarVolumeText});
     case TFactorText::GfmNumber:
     case TFactorText::GfmText:
       break;
   }
-  return SpokenPhrase({SpokenNumber(window.Gfm), "g"});
+  return SpokenPhrase({SpokenNumber(window.Gfm), GfmNumberUnit});
 }
 
 std::string SpokenFraction(const TDrawWindow& window, const TFraction& fraction, const TParticleWords& words) {
-  std::string factor = SpokenFactor(window, fraction, words);
-  return fraction.MolY == NumeratorY ? "1 mol over " + factor : factor + " over 1 mol";
+  return SpokenMolFraction(fraction.MolY == NumeratorY, SpokenFactor(window, fraction, words));
 }
 
 }  // namespace
@@ -58,14 +53,15 @@ std::vector<TAccessibleItem> TDrawWindow::GetAccessibleItems() const {
   // A finished chart stays on the window with its last setup until the
   // next repaint, though the state already asks for the start screen.
   if (!CalcPending && DrawnSetups.empty()) {
-    items.push_back(TextLine(*this, substance.GfmWorking, substance.GfmWorkingX, 110, LargeLine));
-    items.push_back(TextLine(*this, IsGas ? GasStartInstruction : StartInstruction, 5, 300, LargeLine));
+    items.push_back(TextLine(*this, GfmWorkingLine(substance.GfmWorking, substance.GfmWorkingX)));
+    items.push_back(TextLine(*this, StartInstruction(IsGas)));
     return items;
   }
   items.push_back(GfmLine(*this));
   AddChartLines(items, *this, ParticleWords(substance.Particles).ChartLabel);
   // The chart's drawing left CalcPending true exactly when it is not complete.
-  items.push_back(TextLine(*this, CalcPending ? ChartPendingInstruction : ChartDoneInstruction, 10, 350, SmallLine));
-  for (const std::string& setup : DrawnSetups) items.push_back(TextLine(*this, setup, 5, SetupTop, SetupHeight));
+  items.push_back(TextLine(*this, ChartInstruction(!CalcPending)));
+  for (const std::string& setup : DrawnSetups)
+    items.push_back(TextLine(*this, setup, SetupLeft, SetupTop, SetupHeight));
   return items;
 }

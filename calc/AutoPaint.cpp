@@ -39,17 +39,17 @@ void TDrawWindow::Paint(TDC& dc, bool erase, TRect& rect) {
     tiles.SelectObject(*ElementBitmaps[substance.Tiles[i]]);
     dc.BitBlt(TileXs[i], 40, 64, 64, tiles, 0, 0, SRCCOPY);
   }
-  dc.TextOut(substance.GfmWorkingX, 110, substance.GfmWorking);
+  DrawScreenLine(dc, GfmWorkingLine(substance.GfmWorking, substance.GfmWorkingX));
   Gfm = substance.Gfm;
   dc.SetTextColor(Red);
-  dc.TextOut(5, 300, IsGas ? GasStartInstruction : StartInstruction);
+  DrawScreenLine(dc, StartInstruction(IsGas));
 }
 
 void TDrawWindow::DrawChart(TDC& dc) {
   dc.SelectObject(SmallFont);
   dc.SetTextColor(Blue);
   const bool complete = Mass != 0 && Moles != 0 && Particles != 0 && (!IsGas || Volume != 0);
-  dc.TextOut(10, 350, complete ? ChartDoneInstruction : ChartPendingInstruction);
+  DrawScreenLine(dc, ChartInstruction(complete));
   CalcPending = !complete;
 
   dc.SetTextColor(TColor::White);
@@ -60,30 +60,28 @@ void TDrawWindow::DrawChart(TDC& dc) {
 
 void TDrawWindow::DrawGfmRow(TDC& dc) {
   dc.SelectObject(LargeFont);
-  const char* caption = "GFM: ";
-  dc.TextOut(175, 45, caption);
-  int x = 175 + dc.GetTextExtent(caption).cx;
+  int x = DrawScreenLine(dc, GfmCaption);
   FormatNumberText(NumberText, Gfm);
-  dc.TextOut(x, 45, NumberText);
+  dc.TextOut(x, GfmCaption.Y, NumberText);
   x += dc.GetTextExtent(NumberText).cx + 5;
-  dc.TextOut(x, 45, "g/mol");
+  dc.TextOut(x, GfmCaption.Y, GfmUnit);
 }
 
 void TDrawWindow::DrawChartLabels(TDC& dc, const char* particleLabel) {
   dc.SetTextColor(Magenta);
   dc.SelectObject(LargeFont);
-  int x = 10;
+  int x = ChartX;
   for (const char* label : {MassLabel, MolesLabel, particleLabel}) {
-    dc.TextOut(x, 75, label);
+    dc.TextOut(x, ChartLabelY, label);
     x += dc.GetTextExtent(label).cx;
   }
-  if (IsGas) dc.TextOut(x, 75, VolumeLabel);
+  if (IsGas) dc.TextOut(x, ChartLabelY, VolumeLabel);
 }
 
 void TDrawWindow::DrawChartValues(TDC& dc) {
   dc.SetTextColor(Red);
   dc.SelectObject(LargeFont);
-  const int massX = 10;
+  const int massX = ChartX;
   const int molesX = massX + dc.GetTextExtent(MassLabel).cx;
   const int particlesX = molesX + dc.GetTextExtent(MolesLabel).cx;
   const int volumeX = particlesX + dc.GetTextExtent(ParticleColumnLabel).cx;
@@ -93,6 +91,6 @@ void TDrawWindow::DrawChartValues(TDC& dc) {
   } columns[] = {{massX, Mass}, {molesX, Moles}, {particlesX, Particles}, {volumeX, Volume}};
   for (const auto& column : columns) {
     // An unknown quantity leaves its column empty.
-    if (column.Value != 0) DrawNumberText(*this, dc, column.X, 105, column.Value, TExponentFont::Small);
+    if (column.Value != 0) DrawNumberText(*this, dc, column.X, ChartValueY, column.Value, TExponentFont::Small);
   }
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* OneMol = " 1 mol ";
-
 // Draws text at (x, y) and moves x past it.
 void DrawMoving(TDC& dc, int& x, int y, const char* text) {
   dc.TextOut(x, y, text);
@@ -66,7 +64,7 @@ class TSetupDrawer {
     const int y = fraction.FactorY;
     switch (fraction.Factor) {
       case TFactorText::Avogadro:
-        std::strcpy(Window.NumberText, " 6.020E+23");
+        std::strcpy(Window.NumberText, AvogadroText);
         Window.SplitMantissa();
         DrawMoving(Dc, X, y, Window.MantissaText);
         Window.BuildExponentText();
@@ -74,11 +72,11 @@ class TSetupDrawer {
         DrawMoving(Dc, X, y, y == NumeratorY ? Words.Numerator : Words.Denominator);
         break;
       case TFactorText::MolarVolume:
-        DrawMoving(Dc, X, y, " 22.4 l ");
+        DrawMoving(Dc, X, y, MolarVolumeText);
         break;
       case TFactorText::GfmNumber:
         Window.DrawNumber(X, y, Window.Gfm, Dc);
-        Dc.TextOut(X, y, " g ");
+        Dc.TextOut(X, y, GfmNumberUnit);
         X += Dc.GetTextExtent(OneMol).cx;
         break;
       case TFactorText::GfmText:
@@ -102,7 +100,7 @@ class TSetupDrawer {
   const TSetupLayout& Layout;
   TWindowDC Dc;
   const TParticleWords& Words;
-  int X = 5;
+  int X = SetupLeft;
 };
 
 void DrawSetup(TDrawWindow& window, TSetupKind kind) {

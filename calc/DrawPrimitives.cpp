@@ -1,5 +1,6 @@
 #include "calc/DrawWindow.h"
 #include "calc/NumberDisplay.h"
+#include "calc/ScreenTexts.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ void TDrawWindow::DrawFormulaLarge(int& x, int y, TDC& dc) { DrawFormulaText(*th
 
 void TDrawWindow::DrawSubstanceLine(TDC& dc) {
   dc.SelectObject(LargeFont);
-  const char* caption = "Substance: ";
-  dc.TextOut(200, 10, caption);
-  int x = 200 + dc.GetTextExtent(caption).cx;
-  DrawFormulaText(*this, x, 10, dc, 13, true);
+  int x = DrawScreenLine(dc, SubstanceCaption);
+  DrawFormulaText(*this, x, SubstanceCaption.Y, dc, SubscriptDrop, true);
 }

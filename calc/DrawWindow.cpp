@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "calc/CommandIds.h"
+#include "calc/ScreenLine.h"
 #include "calc/SubstanceCatalog.h"
 #include "dialogs/CompoundDialog.h"
 #include "dialogs/IndexChecks.h"
@@ -40,8 +41,8 @@ const TResponseTable<TDrawWindow>& Responses() {
 }  // namespace
 
 TDrawWindow::TDrawWindow(TWindow* parent, const char* title)
-    : TWindow(parent, title), LargeFont(HelveFont(30)), SmallFont(HelveFont(20)), ThickPen(TColor::Black, 3),
-      ThinPen(TColor::Black, 1) {}
+    : TWindow(parent, title), LargeFont(HelveFont(LargeLine)), SmallFont(HelveFont(SmallLine)),
+      ThickPen(TColor::Black, 3), ThinPen(TColor::Black, 1) {}
 
 TDrawWindow::~TDrawWindow() = default;
 

@@ -2,12 +2,23 @@
 
 #include "calc/DrawWindow.h"
 #include "calc/QuantityKind.h"
+#include "calc/ScreenTexts.h"
 
 // How a conversion setup is laid out. Every setup reads, left to right: the
 // given quantity over 1, a sign and a conversion fraction (twice for some),
 // " = " and the new quantity, each quantity followed by its unit and the
-// formula. Numerators stand at y 250.
+// formula. The row starts at SetupLeft; numerators stand at y 250.
+inline constexpr int SetupLeft = 5;
 inline constexpr int NumeratorY = 250;
+// The band a reader finds the setup in: from the numerators' raised
+// exponents to below the denominators.
+inline constexpr int SetupTop = 240;
+inline constexpr int SetupHeight = 70;
+
+// Avogadro's number as its fraction shows it, split: 6.020 x 10, 23 raised.
+inline constexpr const char* AvogadroText = " 6.020E+23";
+// The unit after the gram formula mass drawn as a number.
+inline constexpr const char* GfmNumberUnit = " g ";
 
 // A text and the y it is drawn at.
 struct TPlacedText {
@@ -15,16 +26,16 @@ struct TPlacedText {
   int Y;
 };
 
-// What a conversion fraction shows beside its " 1 mol ".
+// What a conversion fraction shows beside its OneMol.
 enum class TFactorText {
   Avogadro,     // 6.020 x 10 with a raised 23, and the particle word
-  MolarVolume,  // " 22.4 l "
-  GfmNumber,    // the gram formula mass as a number, then " g "
+  MolarVolume,  // MolarVolumeText
+  GfmNumber,    // the gram formula mass as a number, then GfmNumberUnit
   GfmText,      // the gram formula mass as "<number>  g"
 };
 
 struct TFraction {
-  int MolY;  // y of " 1 mol "
+  int MolY;  // y of OneMol
   TFactorText Factor;
   int FactorY;
 };

@@ -1,16 +1,14 @@
 #include "calc/StartPrompt.h"
 
 #include "calc/AccessibleLines.h"
-#include "platform/DC.h"
 
 namespace {
 
-constexpr const char* Prompt = "Press F2 to start a new substance.";
-// A fresh surface's font is about this tall.
-constexpr int PromptHeight = 20;
+// A fresh surface's font is about 20 tall.
+constexpr TScreenLine Prompt{"Press F2 to start a new substance.", 200, 5, 20};
 
 }  // namespace
 
-void DrawStartPrompt(TDC& dc) { dc.TextOut(200, 5, Prompt); }
+void DrawStartPrompt(TDC& dc) { DrawScreenLine(dc, Prompt); }
 
-TAccessibleItem StartPromptLine(const TWindow& window) { return TextLine(window, Prompt, 200, 5, PromptHeight); }
+TAccessibleItem StartPromptLine(const TWindow& window) { return TextLine(window, Prompt); }

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "practice/Factors.h"
 #include "practice/PracticeLayout.h"
+#include "practice/PracticeText.h"
 #include "practice/PracticeWindow.h"
 
 namespace {
@@ -106,7 +107,7 @@ void TPracticeWindow::Calculate() {
   DropFocus();
   if (ReportIfComplete(*this)) return;
   if (!HaveGiven) return;
-  SetupX = 5;
+  SetupX = SetupRowX;
   TQuantityKind asked = KindMass;
   TQuantityKind given = KindMass;
   if (!DrawKind(*this, false, asked) || !DrawKind(*this, true, given)) return;

@@ -2,6 +2,7 @@
 
 #include "calc/AccessibleLines.h"
 #include "calc/Quantities.h"
+#include "calc/ScreenTexts.h"
 #include "calc/SpokenText.h"
 #include "calc/StartPrompt.h"
 #include "practice/Factors.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-// The band of the setup row: numerators at 320 down to denominators at 340.
-constexpr int SetupRowTop = 315;
-constexpr int SetupRowHeight = 50;
-
 // A unit word of UnitWords; the particle word is the substance's.
 const char* Unit(const TPracticeWindow& window, const char* word) {
   return word ? word : PracticeSubstance(window.SubstanceIndex).ParticleUnit;
@@ -25,7 +22,7 @@ const char* Unit(const TPracticeWindow& window, const char* word) {
 float Given(const TPracticeWindow& window) { return QuantityOf(window, static_cast<TQuantityKind>(window.GivenKind)); }
 
 std::string QuestionLine(const TPracticeWindow& window) {
-  return SpokenPhrase({QuestionStart, Unit(window, UnitWords(window.TargetKind).Asked), QuestionMiddle,
+  return SpokenPhrase({QuestionStart.Text, Unit(window, UnitWords(window.TargetKind).Asked), QuestionMiddle,
                        SpokenNumber(Given(window)), Unit(window, UnitWords(window.GivenKind).Given), QuestionOf,
                        window.Formula, QuestionEnd});
 }
@@ -47,33 +44,36 @@ std::string ClicksLine(const TPracticeWindow& window) {
     if (!counts.empty()) counts += ", ";
     counts += SpokenPhrase({ElementFace(substance.Tiles[k]).Symbol, std::to_string(window.TileClicks[k])});
   }
-  return SpokenPhrase({ClicksCaption, counts.empty() ? "none" : counts});
+  return SpokenPhrase({ClicksCaption.Text, counts.empty() ? "none" : counts});
 }
 
 void AddBuilderLines(std::vector<TAccessibleItem>& items, const TPracticeWindow& window) {
-  items.push_back(
-      TextLine(window, SpokenPhrase({WeightCaption, SpokenNumber(window.CurrentWeight), WeightUnit}), 50, 200,
-               LargeLine));
-  items.push_back(TextLine(window, BuilderTask, 5, 130, SmallLine));
-  items.push_back(TextLine(window, BuilderInstruction, 5, 150, SmallLine));
-  items.push_back(TextLine(window, ClicksLine(window), 5, 110, SmallLine));
+  items.push_back(TextLine(window, WeightCaption,
+                           SpokenPhrase({WeightCaption.Text, SpokenNumber(window.CurrentWeight), WeightUnit})));
+  items.push_back(TextLine(window, BuilderTask));
+  items.push_back(TextLine(window, BuilderInstruction));
+  items.push_back(TextLine(window, ClicksCaption, ClicksLine(window)));
 }
 
 void AddExerciseLines(std::vector<TAccessibleItem>& items, const TPracticeWindow& window) {
   items.push_back(GfmLine(window));
   AddChartLines(items, window, PracticeSubstance(window.SubstanceIndex).ParticleHeading);
-  items.push_back(TextLine(window, QuestionLine(window), 20, 135, LargeLine + 5));
-  items.push_back(TextLine(window, FactorInstruction, 20, 290, SmallLine));
-  items.push_back(TextLine(window, SetupRow(window), 5, SetupRowTop, SetupRowHeight));
+  // The line takes in the given value's raised exponent.
+  items.push_back(TextLine(window, QuestionLine(window), QuestionStart.X, QuestionStart.Y - QuestionExponentRise,
+                           QuestionStart.Height + QuestionExponentRise));
+  items.push_back(TextLine(window, FactorInstruction));
+  items.push_back(TextLine(window, SetupRow(window), SetupRowX, SetupRowTop, SetupRowHeight));
 }
 
 }  // namespace
 
 std::string SpokenPickedFactor(const TPracticeWindow& window, int factor) {
   const TFactorInfo& info = FactorInfo(factor);
-  std::string other = SpokenPhrase(
-      {SpokenNumber(AmountPerMole(info.Other, window.Gfm)), Unit(window, UnitWords(info.Other).Short)});
-  return "times " + (info.IntoMoles ? "1 mol over " + other : other + " over 1 mol");
+  // As the pick is drawn: liters into moles as a text of its own.
+  std::string other = factor == LitersToMoles ? SpokenPhrase({MolarVolumeText})
+                                              : SpokenPhrase({SpokenNumber(AmountPerMole(info.Other, window.Gfm)),
+                                                              Unit(window, UnitWords(info.Other).Short)});
+  return "times " + SpokenMolFraction(info.IntoMoles, other);
 }
 
 std::string SpokenAnswer(const TPracticeWindow& window, int factor) {

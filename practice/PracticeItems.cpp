@@ -1,9 +1,11 @@
 #include "practice/PracticeItems.h"
 
+#include "calc/AccessibleLines.h"
 #include "calc/SpokenText.h"
 #include "practice/Factors.h"
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeLayout.h"
+#include "practice/PracticeText.h"
 #include "practice/PracticeWindow.h"
 
 namespace {
@@ -13,23 +15,22 @@ std::string TileName(TPracticeElement element) {
   return std::string(face.Symbol) + ", " + face.Name + ", " + face.MassText;
 }
 
-// The side of a factor box that is not " 1 mol ".
+// The side of a factor box that is not 1 mol.
 std::string QuantitySide(const TPracticeWindow& window, TQuantityKind kind) {
   switch (kind) {
     case KindMass:
-      return SpokenPhrase({SpokenNumber(window.Gfm), "grams"});
+      return SpokenPhrase({SpokenNumber(window.Gfm), BoxGramsUnit});
     case KindParticles:
       return SpokenPhrase(
           {SpokenNumber(static_cast<float>(Avogadro)), PracticeSubstance(window.SubstanceIndex).ParticleUnit});
     default:
-      return "22.4 liters";
+      return BoxMolarVolume;
   }
 }
 
 std::string FactorName(const TPracticeWindow& window, TFactorCode factor) {
   const TFactorInfo& info = FactorInfo(factor);
-  std::string quantity = QuantitySide(window, info.Other);
-  return info.IntoMoles ? "1 mol over " + quantity : quantity + " over 1 mol";
+  return SpokenMolFraction(info.IntoMoles, QuantitySide(window, info.Other));
 }
 
 }  // namespace

@@ -62,15 +62,14 @@ TQuantityKind AsKind(int kind) { return static_cast<TQuantityKind>(kind); }
 void DrawBuilder(TPracticeWindow& w, TDC& dc) {
   dc.SelectObject(w.LargeFont);
   dc.SetTextColor(TColor::Black);
-  int x = 50;
-  DrawAndAdvance(dc, x, 200, WeightCaption);
-  w.DrawNumber(x, 200, w.CurrentWeight, dc);
-  dc.TextOut(x, 200, WeightUnit);
+  int x = DrawScreenLine(dc, WeightCaption);
+  w.DrawNumber(x, WeightCaption.Y, w.CurrentWeight, dc);
+  dc.TextOut(x, WeightCaption.Y, WeightUnit);
 
   dc.SelectObject(w.SmallFont);
-  dc.TextOut(5, 130, BuilderTask);
+  DrawScreenLine(dc, BuilderTask);
   dc.SetTextColor(Red);
-  dc.TextOut(5, 150, BuilderInstruction);
+  DrawScreenLine(dc, BuilderInstruction);
 
   dc.SelectObject(w.LargeFont);
   dc.SetTextColor(Blue);
@@ -87,9 +86,10 @@ void DrawBuilder(TPracticeWindow& w, TDC& dc) {
   tiles.RestoreBitmap();
 
   dc.SelectObject(w.SmallFont);
-  dc.TextOut(5, 110, ClicksCaption);
+  DrawScreenLine(dc, ClicksCaption);
   for (int k = 0; k < MaxTiles; ++k) {
-    if (w.TileClicks[k] != 0) dc.TextOut(TileRect(k).left + 30, 110, std::to_string(w.TileClicks[k]).c_str());
+    if (w.TileClicks[k] != 0)
+      dc.TextOut(TileRect(k).left + 30, ClicksCaption.Y, std::to_string(w.TileClicks[k]).c_str());
   }
 }
 
@@ -106,14 +106,14 @@ void DrawFactorBoxes(TPracticeWindow& w, TDC& dc) {
     switch (FactorInfo(FactorBoxes[i].Factor).Other) {
       case KindMass:
         w.DrawNumber(x, face.QuantityY, w.Gfm, dc);
-        DrawAndAdvance(dc, x, face.QuantityY, " grams");
+        DrawAndAdvance(dc, x, face.QuantityY, BoxGramsUnit);
         break;
       case KindParticles:
         w.DrawNumber(x, face.QuantityY, static_cast<float>(Avogadro), dc);
         w.DrawParticleUnit(x, face.QuantityY, dc);
         break;
       default:
-        DrawAndAdvance(dc, x, face.QuantityY, "22.4 liters");
+        DrawAndAdvance(dc, x, face.QuantityY, BoxMolarVolume);
         break;
     }
     dc.MoveTo(face.QuantityX, face.BarY);
@@ -126,24 +126,24 @@ void DrawFactorBoxes(TPracticeWindow& w, TDC& dc) {
 void DrawQuestionLine(TPracticeWindow& w, TDC& dc) {
   dc.SetTextColor(TColor::Black);
   dc.SelectObject(w.LargeFont);
-  int x = 20;
-  DrawAndAdvance(dc, x, 140, QuestionStart);
-  DrawUnitWord(w, UnitWords(w.TargetKind).Asked, x, 140, dc);
-  DrawAndAdvance(dc, x, 140, QuestionMiddle);
+  const int y = QuestionStart.Y;
+  int x = DrawScreenLine(dc, QuestionStart);
+  DrawUnitWord(w, UnitWords(w.TargetKind).Asked, x, y, dc);
+  DrawAndAdvance(dc, x, y, QuestionMiddle);
   float given = QuantityOf(w, AsKind(w.GivenKind));
   FormatNumberText(w.NumberText, given);
   if (!TakesSplitForm(given)) {
-    DrawAndAdvance(dc, x, 140, w.NumberText);
+    DrawAndAdvance(dc, x, y, w.NumberText);
   } else {
     bool hasExponent = w.SplitMantissa();
-    DrawAndAdvance(dc, x, 140, w.MantissaText);
+    DrawAndAdvance(dc, x, y, w.MantissaText);
     w.BuildExponentText();
-    if (hasExponent) DrawAndAdvance(dc, x, 135, w.MantissaText);
+    if (hasExponent) DrawAndAdvance(dc, x, y - QuestionExponentRise, w.MantissaText);
   }
-  DrawUnitWord(w, UnitWords(w.GivenKind).Given, x, 140, dc);
-  DrawAndAdvance(dc, x, 140, QuestionOf);
-  w.DrawFormula(x, 140, dc);
-  dc.TextOut(x, 140, QuestionEnd);
+  DrawUnitWord(w, UnitWords(w.GivenKind).Given, x, y, dc);
+  DrawAndAdvance(dc, x, y, QuestionOf);
+  w.DrawFormula(x, y, dc);
+  dc.TextOut(x, y, QuestionEnd);
 }
 
 }  // namespace
@@ -184,21 +184,21 @@ void TPracticeWindow::DrawChart(TDC& dc) {
 
   dc.SelectObject(SmallFont);
   dc.SetTextColor(Red);
-  dc.TextOut(20, 290, FactorInstruction);
+  DrawScreenLine(dc, FactorInstruction);
 
   DrawFactorBoxes(*this, dc);
   DrawQuestionLine(*this, dc);
 
   dc.SelectObject(SmallFont);
-  int x = 5;
+  int x = SetupRowX;
   DrawGivenFraction(x, dc);
 }
 
 void TPracticeWindow::DrawGivenFraction(int& x, TDC& dc) {
-  dc.TextOut(x, 340, "  1");
-  dc.MoveTo(x, 340);
-  DrawNumber(x, 320, QuantityOf(*this, AsKind(GivenKind)), dc);
-  DrawUnitWord(*this, UnitWords(GivenKind).Short, x, 320, dc);
-  DrawFormula(x, 320, dc);
-  dc.LineTo(x, 340);
+  dc.TextOut(x, SetupDenominatorY, "  1");
+  dc.MoveTo(x, SetupDenominatorY);
+  DrawNumber(x, SetupNumeratorY, QuantityOf(*this, AsKind(GivenKind)), dc);
+  DrawUnitWord(*this, UnitWords(GivenKind).Short, x, SetupNumeratorY, dc);
+  DrawFormula(x, SetupNumeratorY, dc);
+  dc.LineTo(x, SetupDenominatorY);
 }
