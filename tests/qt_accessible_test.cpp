@@ -3,11 +3,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -86,8 +84,7 @@ class QtAccessibleTest : public QtFrameFixture {
     TModalScript script;
     for (TModalScript::TAnswer& answer : answers) script.Then(std::move(answer));
     action();
-    for (int wait = 0; wait < 100 && !script.Done(); ++wait) Idle();
-    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(IdleUntil([&] { return script.Done(); })) << "an answer was left over";
     EXPECT_EQ(script.Unexpected, 0);
     Activate();
   }

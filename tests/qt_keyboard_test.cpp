@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -48,7 +46,7 @@ class QtKeyboardOnlyTest : public QtFrameFixture {
     for (int spare = 0; spare < 3; ++spare) script.Then(Keys({Qt::Key_Return}));
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : PeerWidget(Frame);
     QTest::keyClick(target, key, modifiers);
-    Idle();
+    Idle();  // the keyboard back with the frame before the next key
     Titles.insert(Titles.end(), script.Titles.begin(), script.Titles.end());
     Unexpected += script.Unexpected;
   }
@@ -56,8 +54,8 @@ class QtKeyboardOnlyTest : public QtFrameFixture {
   // A menu command: Alt and the popup's mnemonic, then the item's.
   void Menu(Qt::Key popup, Qt::Key item, std::vector<TModalScript::TAnswer> answers = {}) {
     Press(popup, Qt::AltModifier);
+    ASSERT_TRUE(IdleUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
     QWidget* open = QApplication::activePopupWidget();
-    ASSERT_NE(qobject_cast<QMenu*>(open), nullptr);
     TModalScript script;
     for (auto& answer : answers) script.Then(std::move(answer));
     for (int spare = 0; spare < 3; ++spare) script.Then(Keys({Qt::Key_Return}));
@@ -77,7 +75,7 @@ TEST_F(QtKeyboardOnlyTest, AWholeManualChart) {
   Press(Qt::Key_F2, Qt::NoModifier, {Keys({Qt::Key_Return})});  // SO2, checked on opening
   TPracticeWindow& window = *Frame->PracticeWindow;
   ASSERT_EQ(Frame->GetClientWindow(), &window);
-  EXPECT_EQ(QApplication::focusWidget(), PeerWidget(&window));
+  EXPECT_TRUE(FocusComesTo(PeerWidget(&window)));
 
   // S once, O twice.
   Press(Qt::Key_Tab);
@@ -87,7 +85,7 @@ TEST_F(QtKeyboardOnlyTest, AWholeManualChart) {
   Press(Qt::Key_Return);
   ASSERT_TRUE(window.QuestionActive);
   EXPECT_EQ(Count("Goody for you!!"), 1);
-  EXPECT_EQ(QApplication::focusWidget(), PeerWidget(&window));  // back after the message box
+  EXPECT_TRUE(FocusComesTo(PeerWidget(&window)));  // back after the message box
 
   for (int pick = 0; window.QuestionActive && pick < 12; ++pick) {
     int wanted = 0;

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "tests/reliability/HostileTexts.h"
+#include "tests/support/IdleWait.h"
+#include "tests/support/ModalScript.h"
 
 namespace {
 
@@ -27,15 +29,36 @@ void TModalAnswerer::Poll() {
   if (!modal || !modal->isVisible()) return;
   if (modal != Current) {
     Current = modal;
+    CurrentReady.setRemainingTime(IdleWaitMilliseconds);
     AnswersToCurrent = 0;
     const auto* box = qobject_cast<QMessageBox*>(modal);
     ++Opened[TitleOf(*modal) + (box ? " " + box->text().toStdString() : "")];
   }
-  Answer(*modal, ++AnswersToCurrent <= MostAnswersLeavingOpen);
+  if (AnswerQueued) return;
+  if (!ModalHasTheKeyboard(*modal)) {
+    if (!CurrentReady.hasExpired()) return;
+    if (NeverReady.empty()) NeverReady = TitleOf(*modal) + " never got the keyboard";
+    modal->close();
+    return;
+  }
+  // Given from a call of its own, not from inside this poll: a timer does
+  // not fire again inside its own handler, and a modal the answer opens in
+  // turn needs answers too.
+  AnswerQueued = true;
+  const bool mayStayOpen = ++AnswersToCurrent <= MostAnswersLeavingOpen;
+  QTimer::singleShot(0, &Timer, [this, target = QPointer<QWidget>(modal), mayStayOpen] {
+    AnswerQueued = false;
+    if (target && target->isVisible()) Answer(*target, mayStayOpen);
+  });
 }
 
 void TModalAnswerer::Answer(QWidget& modal, bool mayStayOpen) {
   const std::string title = TitleOf(modal);
+  if (modal.inherits("QAbstractPrintDialog")) {
+    Log.Add("  answer " + title + ": Esc");
+    QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, Qt::Key_Escape);
+    return;
+  }
   const auto radios = modal.findChildren<QRadioButton*>();
   auto* edit = modal.findChild<QLineEdit*>();
   const auto buttons = modal.findChildren<QPushButton*>();

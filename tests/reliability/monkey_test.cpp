@@ -56,7 +56,8 @@ TEST(Monkey, NothingAStudentDoesBreaksTheFrame) {
     log.Add("step " + std::to_string(step) + ":");
     DoStudentStep(MainFrame(app), random, log);
     Settle();
-    const std::string fault = MainFrame(app).IsClosed() ? OpenModalFault() : FrameFault(MainFrame(app));
+    std::string fault = answerer.Fault();
+    if (fault.empty()) fault = MainFrame(app).IsClosed() ? OpenModalFault() : FrameFault(MainFrame(app));
     ASSERT_EQ(fault, "") << "seed " << seed << ", step " << step
                          << " (replay: STOIKON_MONKEY_SEED=" << seed << " STOIKON_MONKEY_STEPS=" << step
                          << ")\nlast actions:\n"

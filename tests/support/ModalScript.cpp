@@ -17,7 +17,12 @@ void Reject(QWidget& modal) {
 }
 }  // namespace
 
-TModalScript::TModalScript(int timeoutMilliseconds) : RemainingPolls(timeoutMilliseconds / PollMilliseconds) {
+bool ModalHasTheKeyboard(const QWidget& modal) {
+  const QWidget* focus = QApplication::focusWidget();
+  return modal.isVisible() && QApplication::activeWindow() == &modal && focus && modal.isAncestorOf(focus);
+}
+
+TModalScript::TModalScript(int timeoutMilliseconds) : Deadline(timeoutMilliseconds) {
   QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
   Timer.start(PollMilliseconds);
 }
@@ -28,7 +33,7 @@ void TModalScript::Then(TAnswer answer) { Answers.push_back(std::move(answer)); 
 
 void TModalScript::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (--RemainingPolls <= 0) {
+  if (Deadline.hasExpired()) {
     while ((modal = QApplication::activeModalWidget())) {
       ++Unexpected;
       Reject(*modal);
@@ -36,7 +41,7 @@ void TModalScript::Poll() {
     Timer.stop();
     return;
   }
-  if (!modal || modal == LastAnswered || !modal->isVisible()) return;
+  if (!modal || modal == LastAnswered || !ModalHasTheKeyboard(*modal)) return;
   LastAnswered = modal;
   Titles.push_back(modal->windowTitle().toStdString());
   if (auto* box = qobject_cast<QMessageBox*>(modal)) MessageTexts.push_back(box->text().toStdString());
@@ -45,9 +50,11 @@ void TModalScript::Poll() {
     Reject(*modal);
     return;
   }
-  TAnswer answer = std::move(Answers.front());
+  // Given from a call of its own, not from inside this poll: a timer does
+  // not fire again inside its own handler, and a modal the answer opens in
+  // turn needs answering too.
+  QTimer::singleShot(0, modal, [answer = std::move(Answers.front()), modal] { answer(*modal); });
   Answers.pop_front();
-  answer(*modal);
 }
 
 void TModalScript::PressButton(QWidget& modal, const char* text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -8,18 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/IdleWait.h"
+
+// Whether modal has the keyboard: shown, the active window, and one of its
+// controls focused. The window system activates a window some time after it
+// shows, later still on a busy machine, and until then keys typed into it
+// go nowhere or to the window behind.
+bool ModalHasTheKeyboard(const QWidget& modal);
+
 // Answers the modal dialogs and message boxes that come up while a test
 // drives the real frame. A modal run blocks the caller, so the script is armed
 // before the action that opens one; it looks for the active modal widget
 // every few milliseconds from inside the modal's own event loop and hands it
-// to the next answer. A modal that finds no answer left, or that is still up
-// when the time is over, is rejected and recorded, so that a broken test
-// fails instead of hanging.
+// to the next answer once the modal has the keyboard, as a student answers
+// only what has come up in front of them. A modal that finds no answer left,
+// or that is still up when the time is over, is rejected and recorded, so
+// that a broken test fails instead of hanging.
 class TModalScript {
  public:
   using TAnswer = std::function<void(QWidget& modal)>;
 
-  explicit TModalScript(int timeoutMilliseconds = 10000);
+  explicit TModalScript(int timeoutMilliseconds = IdleWaitMilliseconds);
   ~TModalScript();
 
   void Then(TAnswer answer);
@@ -43,5 +53,5 @@ class TModalScript {
   std::deque<TAnswer> Answers;
   QTimer Timer;
   QPointer<QWidget> LastAnswered;
-  int RemainingPolls;
+  QDeadlineTimer Deadline;
 };

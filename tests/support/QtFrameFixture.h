@@ -4,15 +4,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QEventLoop>
+#include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "app/MyApp.h"
 #include "app/StoikonWindow.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
+#include "tests/support/IdleWait.h"
 #include "tests/support/PeerWidgets.h"
 
 // The real frame on the real Qt services, on the offscreen platform, made
@@ -33,16 +33,26 @@ class QtFrameFixture : public testing::Test {
   // manager to give the frame its activation.
   void Activate() {
     FrameWidget()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(FrameWidget()));
     Idle();
   }
 
-  // Lets the program go idle, so that painting and the enablers run: an
-  // event loop that blocks, as the program's own does between events.
-  static void Idle() {
-    QEventLoop loop;
-    QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    loop.exec();
+  // Lets the program go idle, so that painting and the enablers run, until
+  // the frame has the keyboard again: a closed modal hands it back through
+  // the window system, which takes its time on a busy machine.
+  void Idle() const {
+    EXPECT_TRUE(IdleUntil([this] { return FrameHasTheKeyboard(); })) << "the frame did not get the keyboard back";
+  }
+
+  // No modal is up and the frame is the active window.
+  bool FrameHasTheKeyboard() const {
+    return !QApplication::activeModalWidget() && QApplication::activeWindow() == FrameWidget();
+  }
+
+  // Idles until widget has the keyboard focus.
+  testing::AssertionResult FocusComesTo(const QWidget* widget) const {
+    if (IdleUntil([widget] { return QApplication::focusWidget() == widget; })) return testing::AssertionSuccess();
+    const QWidget* focus = QApplication::focusWidget();
+    return testing::AssertionFailure() << "the focus is on " << (focus ? focus->metaObject()->className() : "nothing");
   }
 
   QWidget* FrameWidget() const { return PeerWidget(Frame); }
