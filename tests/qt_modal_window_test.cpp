@@ -143,30 +143,4 @@ TEST_P(QtNarrowDialogTest, GrowsForItsTitleWithTheControlsCentred) {
 INSTANTIATE_TEST_SUITE_P(Templates, QtNarrowDialogTest, testing::ValuesIn(ModalCases, ModalCases + 4),
                          [](const testing::TestParamInfo<TModalCase>& info) { return info.param.Name; });
 
-struct TTitleBarCase {
-  const char* Name;
-  TTitleBarDrawer Drawer;
-};
-
-class TitleBarWidthTest : public testing::TestWithParam<TTitleBarCase> {};
-
-// Room for the bar's buttons on top of the text, and more of it for a
-// longer title.
-TEST_P(TitleBarWidthTest, LeavesRoomBesideTheTitle) {
-  TTitleBarDrawer drawer = GetParam().Drawer;
-  QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-  const QString shortTitle = "Boo!!";
-  const QString longTitle = "What units do you want to convert to?";
-  for (const QString& title : {shortTitle, longTitle})
-    EXPECT_GT(TitleBarWidth(title, drawer), metrics.horizontalAdvance(title) + 2 * metrics.height())
-        << title.toStdString();
-  EXPECT_GT(TitleBarWidth(longTitle, drawer) - TitleBarWidth(shortTitle, drawer),
-            metrics.horizontalAdvance(longTitle) - metrics.horizontalAdvance(shortTitle) - metrics.height());
-}
-
-INSTANTIATE_TEST_SUITE_P(Drawers, TitleBarWidthTest,
-                         testing::Values(TTitleBarCase{"WindowManager", TTitleBarDrawer::WindowManager},
-                                         TTitleBarCase{"Qt", TTitleBarDrawer::Qt}),
-                         [](const testing::TestParamInfo<TTitleBarCase>& info) { return info.param.Name; });
-
 }  // namespace

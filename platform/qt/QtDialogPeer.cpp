@@ -208,15 +208,18 @@ class TQtDialogPeer : public TDialogPeer {
     TDialogUnits units(ApplicationFontPixels());
     QRect box = units.ToPixels(layout.Box);
     // A dialog is at least as wide as its title bar needs to show the whole
-    // caption; the template's controls stay centred in the wider one.
-    QSize size(std::max(box.width(), TitleBarWidth(layout.Caption)), box.height());
-    QPoint widened((size.width() - box.width()) / 2, 0);
+    // caption; the template's controls stay centred in the wider one, and
+    // below the program's own title bar where it has one.
+    bool ownTitleBar = RunningTitleBarDrawer() == TTitleBarDrawer::Program;
+    int titleBarHeight = ownTitleBar ? OwnTitleBarHeight() : 0;
+    QSize size(std::max(box.width(), TitleBarWidth(layout.Caption)), box.height() + titleBarHeight);
+    QPoint offset((size.width() - box.width()) / 2, titleBarHeight);
     std::vector<QWidget*> made;
     for (const TDialogTemplate::TControl& control : layout.Controls) {
       QWidget* widget = MakeControl(control, Window, dialog, RadioGroup);
       made.push_back(widget);
       widget->setObjectName(QString::number(control.Id));
-      widget->setGeometry(units.ToPixels(control.Box).translated(widened));
+      widget->setGeometry(units.ToPixels(control.Box).translated(offset));
       if (widget->focusPolicy() != Qt::NoFocus)
         widget->setFocusPolicy(control.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
       Controls.emplace(control.Id, widget);
@@ -226,8 +229,9 @@ class TQtDialogPeer : public TDialogPeer {
     // The template places the client area, from the owner's client origin;
     // the controls keep that place when the dialog is wider. (A Wayland
     // compositor places the dialog itself, over its owner.)
-    Window.setGeometry(QRect(origin + box.topLeft() - widened, size));
+    Window.setGeometry(QRect(origin + box.topLeft() - offset, size));
     Window.setFixedSize(size);
+    if (ownTitleBar) GiveOwnTitleBar(Window);
     Dialog.AttachPeer(this);
   }
 

@@ -48,6 +48,10 @@ int ShowQtMessageBox(QWidget* owner, const char* text, const char* caption, unsi
   TQtMessageBox box(IconOf(type), QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
                     owner ? owner->window() : nullptr);
   box.setTextFormat(Qt::PlainText);
+  if (RunningTitleBarDrawer() == TTitleBarDrawer::Program) {
+    box.setContentsMargins(0, OwnTitleBarHeight(), 0, 0);
+    GiveOwnTitleBar(box);
+  }
   box.exec();
   return IDOK;
 }

@@ -1,42 +1,37 @@
 #include "platform/qt/QtTitleBar.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 
-// Qt's own title bar, measured from the outer edges of its 3-pixel border:
-// the title runs between the window icon (22 pixels, 5 pixels from the
-// border and from the title) and the three buttons (18 pixels, 5 apart and
-// from the title, the last 8 pixels from the edge).
-constexpr int QtBorder = 3;
-constexpr int QtTitleLeft = QtBorder + 5 + 22 + 5;
-constexpr int QtTitleRight = 8 + 3 * 18 + 2 * 5 + 5;
-// It draws the title at 14 pixels in the application's face, centred by the
-// width it last laid the title out at: in the application's font the first
-// time, at its drawn size from then on.
-constexpr int QtTitlePixels = 14;
-
 // A window manager's close button is about as wide as its bar is high,
 // about twice the title font's height, with a margin of half that.
 constexpr int ButtonRoomInLines = 3;
+// The program's bar: a line and a half of its font high, 24 pixels at the
+// least, the close button square within it.
+constexpr int OwnBarMinimumHeight = 24;
+constexpr int OwnButtonMargin = 3;
 
-int QtDrawnWidth(const QString& title) {
-  QFont drawn = QGuiApplication::font();
-  drawn.setPixelSize(QtTitlePixels);
-  int drawnWidth = QFontMetrics(drawn).horizontalAdvance(title);
-  int firstCentredWidth = QFontMetrics(QGuiApplication::font()).horizontalAdvance(title);
-  int barWidth = 0;
-  for (int centred : {firstCentredWidth, drawnWidth}) {
-    // The text starts half its centred width left of the middle and runs
-    // its drawn width from there.
-    barWidth = std::max({barWidth, 2 * QtTitleLeft + centred, 2 * QtTitleRight + 2 * drawnWidth - centred});
-  }
-  return barWidth - 2 * QtBorder;
+QFont OwnTitleFont() {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  // Set, so that a dialog's word spacing does not pass on to its bar.
+  font.setWordSpacing(0);
+  return font;
 }
+
+int OwnButtonSide() { return OwnTitleBarHeight() - 2 * OwnButtonMargin; }
 
 int WindowManagerWidth(const QString& title) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -46,13 +41,75 @@ int WindowManagerWidth(const QString& title) {
   return metrics.horizontalAdvance(title) + 2 * ButtonRoomInLines * metrics.height();
 }
 
+// The title is centred, so the button's room is kept at both sides.
+int OwnWidth(const QString& title) {
+  return QFontMetrics(OwnTitleFont()).horizontalAdvance(title) + 2 * (OwnButtonSide() + 2 * OwnButtonMargin);
+}
+
+// Follows the top of its window, draws the title and moves the window.
+class TOwnTitleBar : public QWidget {
+ public:
+  explicit TOwnTitleBar(QWidget& window) : QWidget(&window), Close(new QToolButton(this)) {
+    setObjectName(QStringLiteral("qt_own_title_bar"));
+    setFont(OwnTitleFont());
+    Close->setObjectName(QStringLiteral("qt_own_title_bar_close"));
+    Close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
+    Close->setAutoRaise(true);
+    // The keyboard closes a dialog with Esc; the button is for the mouse.
+    Close->setFocusPolicy(Qt::NoFocus);
+    Close->setAccessibleName(QStringLiteral("Close"));
+    connect(Close, &QToolButton::clicked, &window, &QWidget::close);
+    window.installEventFilter(this);
+    Follow();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) Follow();
+    if (event->type() == QEvent::WindowTitleChange) update();
+    return false;
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window).darker(115));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, window()->windowTitle());
+    painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && window()->windowHandle()) window()->windowHandle()->startSystemMove();
+  }
+
+ private:
+  void Follow() {
+    setGeometry(0, 0, window()->width(), OwnTitleBarHeight());
+    int side = OwnButtonSide();
+    Close->setGeometry(width() - OwnButtonMargin - side, OwnButtonMargin, side, side);
+    raise();
+  }
+
+  QToolButton* Close;
+};
+
 }  // namespace
 
 TTitleBarDrawer RunningTitleBarDrawer() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? TTitleBarDrawer::Qt
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? TTitleBarDrawer::Program
                                                                              : TTitleBarDrawer::WindowManager;
 }
 
 int TitleBarWidth(const QString& title, TTitleBarDrawer drawer) {
-  return drawer == TTitleBarDrawer::Qt ? QtDrawnWidth(title) : WindowManagerWidth(title);
+  return drawer == TTitleBarDrawer::Program ? OwnWidth(title) : WindowManagerWidth(title);
+}
+
+int OwnTitleBarHeight() { return std::max(OwnBarMinimumHeight, QFontMetrics(OwnTitleFont()).height() * 3 / 2); }
+
+void GiveOwnTitleBar(QWidget& window) {
+  // Beside hints for a title bar of the window system's, Qt drops the
+  // frameless one; the close hint says what the own bar has.
+  window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint |
+                        Qt::WindowCloseButtonHint);
+  new TOwnTitleBar(window);
 }
