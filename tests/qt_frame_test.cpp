@@ -3,14 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
-#include <QEventLoop>
-#include <QTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <iterator>
 #include <QAbstractButton>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/BlankWindow.h"
 #include "app/MyApp.h"
@@ -20,6 +20,8 @@
 #include "tests/support/PeerWidgets.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
+#include "practice/FactorExercise.h"
+#include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/QtFrameFixture.h"
@@ -42,6 +44,21 @@ class QtFrameTest : public QtFrameFixture {
 // Brightness of a pixel of what a widget shows.
 int GrayAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
 
+// The glyphs' words and grounds are strong colours; bevels and faces are gray.
+bool IsColoured(QRgb pixel) { return QColor(pixel).hsvSaturation() > 128; }
+
+// The program's own look while it lives, the style before it afterwards.
+class TThreeDLook {
+ public:
+  explicit TThreeDLook(TQtServices& services) : Previous(QApplication::style()->name()) { services.UseThreeDLook(); }
+  ~TThreeDLook() { QApplication::setStyle(Previous); }
+  TThreeDLook(const TThreeDLook&) = delete;
+  TThreeDLook& operator=(const TThreeDLook&) = delete;
+
+ private:
+  QString Previous;
+};
+
 TEST_F(QtFrameTest, ControlBarButtonsAreRaisedPressedOrGrayedAndSixPixelsApart) {
   const unsigned order[] = {CM_NEWMASS, CM_NEWMOLES, CM_NEWMOLECULES, CM_NEWVOLUME, CM_CALCULATE};
   for (size_t i = 1; i < std::size(order); ++i) {
@@ -52,8 +69,7 @@ TEST_F(QtFrameTest, ControlBarButtonsAreRaisedPressedOrGrayedAndSixPixelsApart) 
   }
 
   // In the program's own look.
-  QString style = QApplication::style()->name();
-  QtServices->UseThreeDLook();
+  TThreeDLook look(*QtServices);
   QAbstractButton* button = Button(CM_NEWMASS);
   ASSERT_FALSE(button->isEnabled());  // no substance yet
   QImage grayed = button->grab().toImage();
@@ -63,7 +79,6 @@ TEST_F(QtFrameTest, ControlBarButtonsAreRaisedPressedOrGrayedAndSixPixelsApart) 
   QImage pressed = button->grab().toImage();
   button->setDown(false);
   button->setEnabled(false);
-  QApplication::setStyle(style);
 
   // Raised: lit from the top left; pressed: the other way round.
   int right = up.width() - 2;
@@ -74,12 +89,55 @@ TEST_F(QtFrameTest, ControlBarButtonsAreRaisedPressedOrGrayedAndSixPixelsApart) 
   auto colouredPixels = [](const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) count += QColor(image.pixel(x, y)).hsvSaturation() > 128;
+      for (int x = 0; x < image.width(); ++x) count += IsColoured(image.pixel(x, y));
     }
     return count;
   };
   EXPECT_GT(colouredPixels(up), 20);
   EXPECT_EQ(colouredPixels(grayed), 0);
+}
+
+// Where a button's picture shows its glyph: around the glyph's coloured pixels.
+QRect GlyphBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (IsColoured(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// A box as a failure shows it.
+std::string Text(const QRect& box) {
+  return std::to_string(box.width()) + "x" + std::to_string(box.height()) + " at (" + std::to_string(box.x()) + ", " +
+         std::to_string(box.y()) + ")";
+}
+
+TEST_F(QtFrameTest, APressedButtonsGlyphSitsOnePixelRightAndDown) {
+  TThreeDLook look(*QtServices);
+  MenuAction("&Auto")->trigger();
+  PressF2([](QWidget& modal) { TModalScript::PressKey(modal, Qt::Key_Return); });  // H2
+  QAbstractButton* button = Button(CM_NEWMASS);
+  ASSERT_TRUE(button->isEnabled());
+
+  const QImage up = button->grab().toImage();
+  QTest::mousePress(button, Qt::LeftButton);
+  const QImage pressed = button->grab().toImage();
+  {
+    TModalScript script;
+    script.Then([](QWidget& modal) { TModalScript::PressButton(modal, "Cancel"); });  // "Enter Value"
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(script.Titles, std::vector<std::string>{"Enter Value"});
+  }
+  const QImage released = button->grab().toImage();
+
+  const QRect glyph = GlyphBox(up);
+  ASSERT_GE(glyph.width(), 20);
+  ASSERT_GE(glyph.height(), 20);
+  EXPECT_EQ(Text(GlyphBox(pressed)), Text(glyph.translated(1, 1)));
+  EXPECT_TRUE(pressed.copy(glyph.translated(1, 1)) == up.copy(glyph)) << "the glyph changed, not only its place";
+  EXPECT_TRUE(released == up) << "the button did not come back up";
 }
 
 TEST_F(QtFrameTest, KeysAndMenusDriveTheShell) {
@@ -239,6 +297,72 @@ TEST_F(QtFrameTest, ManualModeIsWorkedWithTheMouse) {
       EXPECT_EQ(window->Step, 1);
     }
   }
+}
+
+// The setup row: numerators, signs and answers, bars and denominators.
+QImage SetupRow(const TWindow* window) {
+  QImage image = PeerWidget(window)->grab().toImage();
+  return image.copy(0, 315, image.width(), 50);
+}
+
+// Pixels where two pictures of one size differ.
+int Differing(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return differing;
+}
+
+QPoint CentreOfFactor(int factor) {
+  for (const TFactorBox& box : FactorBoxes) {
+    if (box.Factor == factor) return {(box.Box.left + box.Box.right) / 2, (box.Box.top + box.Box.bottom) / 2};
+  }
+  return {};
+}
+
+// The picks and the answer are drawn once, outside painting; the repaint
+// that follows the completed chart leaves the last question's given
+// fraction alone on the row.
+TEST_F(QtFrameTest, TheRepaintAfterTheChartsLastPickErasesThePicksAndTheAnswer) {
+  PressF2([](QWidget& modal) {
+    TModalScript::CheckRadio(modal, 507);  // sulfur: one tile, no gas
+    TModalScript::PressButton(modal, "OK");
+  });
+  TPracticeWindow* window = Frame->PracticeWindow;
+  QWidget* widget = PeerWidget(window);
+  {
+    TModalScript script;
+    script.Then([](QWidget& modal) { TModalScript::PressButton(modal, "OK"); });  // "Goody for you!!"
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(212, 72));
+  }
+  Idle();
+  ASSERT_TRUE(window->QuestionActive);
+
+  QImage posed = SetupRow(window);  // the question's given fraction alone
+  QImage answered;
+  std::vector<std::string> lastMessages;
+  for (int pick = 0; pick < 6 && !IsChartComplete(*window); ++pick) {
+    const bool lastOfQuestion = window->Route[window->Step + 1] == RouteEnd;
+    TModalScript script;
+    if (lastOfQuestion) {
+      script.Then([&](QWidget& modal) {  // "Hooray!!!", the setup finished
+        answered = SetupRow(window);
+        TModalScript::PressButton(modal, "OK");
+      });
+    }
+    script.Then([](QWidget& modal) { TModalScript::PressButton(modal, "OK"); });  // the chart complete
+    QTest::mouseClick(widget, Qt::LeftButton, {}, CentreOfFactor(window->Route[window->Step]));
+    EXPECT_EQ(script.Unexpected, 0);
+    Idle();
+    lastMessages = script.Titles;
+    if (lastOfQuestion && !IsChartComplete(*window)) posed = SetupRow(window);
+  }
+  ASSERT_TRUE(IsChartComplete(*window));
+  EXPECT_EQ(lastMessages, (std::vector<std::string>{"Hooray!!!", "Information"}));
+
+  EXPECT_GT(Differing(answered, posed), 300) << "no picks and answer on the row";
+  EXPECT_EQ(Differing(SetupRow(window), posed), 0) << "the picks or the answer are still on the row";
 }
 
 }  // namespace
