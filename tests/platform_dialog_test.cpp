@@ -22,15 +22,16 @@
 #include "dialogs/InputDialog.h"
 #include "platform/qt/QtServices.h"
 #include "platform/Services.h"
+#include "tests/support/ModalScript.h"
 
 namespace {
 
 constexpr int GiveUpMilliseconds = 10000;
 
 // Execute blocks in the dialog's own loop, so the test answers from a timer
-// armed before it: the first modal dialog that shows is handed to answer. A
-// modal still up when the test gives up is closed, so that a broken dialog
-// fails the test instead of hanging it.
+// armed before it: the first modal dialog that shows is handed to answer
+// once it has the keyboard. A modal still up when the test gives up is
+// closed, so that a broken dialog fails the test instead of hanging it.
 class TModalAnswerer {
  public:
   explicit TModalAnswerer(std::function<void(QDialog&)> answer) : Answer(std::move(answer)) {
@@ -51,10 +52,9 @@ class TModalAnswerer {
       if (dialog) dialog->done(-1);
       return;
     }
-    if (!dialog || Answered) return;
+    // Keys go where the student would type: into the dialog, once it has the keyboard.
+    if (!dialog || Answered || !ModalHasTheKeyboard(*dialog)) return;
     Answered = true;
-    // Keys go where the student would type: into the active dialog.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     Answer(*dialog);
   }
 
@@ -136,14 +136,16 @@ TEST_P(QtDialogTemplateTest, BuildsItsControlsAtTheirIds) {
   EXPECT_EQ(result, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Templates, QtDialogTemplateTest,
-    testing::Values(
-        TTemplateCase{"AUTO", "Substance Choice", {501, 502, 503, 504, 505, 506, 507}, {}, {}},
-        TTemplateCase{"MANUAL", "Select a Substance", {501, 502, 503, 504, 505, 506, 507}, {}, {}},
-        TTemplateCase{"CONVERT", "What units do you want to convert to?", {511, 512, 513, 514}, {}, {}},
-        TTemplateCase{"INPUT", "Enter Value", {}, {510}, {102, 103, 104, 105}}),
-    [](const testing::TestParamInfo<TTemplateCase>& info) { return info.param.Name; });
+const TTemplateCase TemplateCases[] = {
+    {"AUTO", "Substance Choice", {501, 502, 503, 504, 505, 506, 507}, {}, {}},
+    {"MANUAL", "Select a Substance", {501, 502, 503, 504, 505, 506, 507}, {}, {}},
+    {"CONVERT", "What units do you want to convert to?", {511, 512, 513, 514}, {}, {}},
+    {"INPUT", "Enter Value", {}, {510}, {102, 103, 104, 105}},
+};
+
+std::string TemplateName(const testing::TestParamInfo<TTemplateCase>& info) { return info.param.Name; }
+
+INSTANTIATE_TEST_SUITE_P(Templates, QtDialogTemplateTest, testing::ValuesIn(TemplateCases), TemplateName);
 
 // Where each word of a static text puts ink, in dialog coordinates.
 struct TInk {
@@ -239,10 +241,7 @@ TEST_P(QtDialogTextTest, EveryStaticTextFitsItsRectangleAndClearsTheOthers) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, QtDialogTextTest,
-                         testing::Values(TTemplateCase{"AUTO"}, TTemplateCase{"MANUAL"}, TTemplateCase{"CONVERT"},
-                                         TTemplateCase{"INPUT"}),
-                         [](const testing::TestParamInfo<TTemplateCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Templates, QtDialogTextTest, testing::ValuesIn(TemplateCases), TemplateName);
 
 struct TEndingCase {
   const char* Name;
