@@ -15,9 +15,9 @@
 
 namespace {
 
-// A window manager's close button is about as wide as its bar is high,
-// about twice the title font's height, with a margin of half that.
-constexpr int ButtonRoomInLines = 3;
+// A window manager's close button is about as wide as its bar is high, a
+// line and a half of the title font, with half a line of margin.
+constexpr int ButtonRoomInLines = 2;
 // The program's bar: a line and a half of its font high, 24 pixels at the
 // least, the close button square within it.
 constexpr int OwnBarMinimumHeight = 24;
