@@ -137,14 +137,22 @@ TEST_F(WindowPeerTest, LeftButtonReleaseReachesTheWindowInClientCoordinates) {
   EXPECT_EQ(Window.LastKeys, 0u);
 }
 
-TEST(WindowSurfaceTest, WindowWithoutPeerDrawsIntoNothing) {
+// A window not on screen keeps its picture all the same, measured as the
+// screen would draw it, to show once it has a peer.
+TEST(WindowSurfaceTest, WindowWithoutPeerKeepsWhatItDraws) {
   std::unique_ptr<TServices> real = std::make_unique<TQtServices>();
   TServices* previous = InstallServices(real.get());
   TSquareWindow window;
-  TWindowDC dc(window);
-  dc.SelectObject(TFont("HELVE", 20));
-  dc.TextOut(0, 0, "mol");
-  EXPECT_EQ(dc.GetTextExtent("mol").cy, 20);
+  {
+    TWindowDC dc(window);
+    dc.SelectObject(TFont("HELVE", 20));
+    dc.TextOut(0, 0, "mol");
+    EXPECT_EQ(dc.GetTextExtent("mol").cy, 20);
+  }
+  ASSERT_EQ(window.Picture().size(), 2u);
+  EXPECT_EQ(window.Picture()[1].Text, "mol");
+  EXPECT_EQ(window.Picture()[1].Y2, 20);
+  EXPECT_GT(window.Picture()[1].X2, 20);
   InstallServices(previous);
 }
 

@@ -198,19 +198,3 @@ int TQtDC::GetDeviceCaps(int index) const {
   if (index == VERTRES) return DeviceSize.cy;
   return 0;
 }
-
-namespace {
-
-// The image goes with the surface that draws into it.
-struct TSink {
-  QImage Image{1, 1, QImage::Format_RGB32};
-};
-
-class TBlankDC : private TSink, public TQtDC {
- public:
-  explicit TBlankDC(TQtFonts& fonts) : TQtDC(Image, TSize{1, 1}, fonts) {}
-};
-
-}  // namespace
-
-std::unique_ptr<TDC> MakeBlankSurface(TQtFonts& fonts) { return std::make_unique<TBlankDC>(fonts); }

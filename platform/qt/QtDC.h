@@ -75,6 +75,3 @@ class TQtDC : public TDC {
   QPen Pen;
   QPoint Position;
 };
-
-// A surface that draws into nothing, for windows that are not on screen.
-std::unique_ptr<TDC> MakeBlankSurface(TQtFonts& fonts);
