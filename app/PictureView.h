@@ -10,8 +10,11 @@ class TPictureView {
  public:
   // The smallest rectangle from (0, 0) that holds every screen of both modes
   // at its fullest, in logical coordinates: what Fit to Window fits. Fixed,
-  // so that the scale does not jump as a chart grows.
-  static constexpr TSize Page{1015, 395};
+  // so that the scale does not jump as a chart grows. Measured by
+  // tests/picture_page_test.cpp: the widest screen is an Auto-mode setup from
+  // mass to formula units of Na2CO3, the lowest line the Auto chart's
+  // instruction.
+  static constexpr TSize Page{1183, 370};
 
   explicit TPictureView(const TViewSettings& kept, const TViewOverride& override = {});
 
