@@ -84,7 +84,7 @@ class QtZoomTest : public testing::TestWithParam<int> {
 
   // Whether the shown image has ink in the logical box.
   bool InkShownIn(const TRect& box) {
-    const QImage& image = Widget->ShownImage();
+    const QImage image = Widget->ShownImage();
     qreal ratio = image.devicePixelRatio() * Scale();
     for (int y = qFloor(box.top * ratio); y < qCeil(box.bottom * ratio); ++y) {
       for (int x = qFloor(box.left * ratio); x < qCeil(box.right * ratio); ++x) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -149,8 +150,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void TQtDC::DrawFocusRect(const TRect& rect) {
-  // Inverting takes an image's raster operations; every surface here draws on one.
-  if (rect.right <= rect.left || rect.bottom <= rect.top || Device.devType() != QInternal::Image) return;
+  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
   QRect area(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
   // Every other pixel of the frame, each one once, so that a second drawing
   // inverts each of them back.
@@ -167,6 +167,9 @@ void TQtDC::DrawFocusRect(const TRect& rect) {
     if (area.right() > area.left()) dot(area.right(), y);
   }
   PaintOn(area, [&](QPainter& painter) {
+    // Inverting takes raster operations: the screen's pixels and images have
+    // them; a printer or an SVG document has none, and shows no focus frame.
+    if (!painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) return;
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     for (const QRect& pixel : dots) painter.fillRect(pixel, Qt::white);
   });

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -45,36 +46,36 @@ TQtWindowWidget::TQtWindowWidget(TWindow& window, QWidget* parent, TQtFonts& fon
   setFocusPolicy(Qt::StrongFocus);
 }
 
-const QImage& TQtWindowWidget::ShownImage() {
-  qreal ratio = devicePixelRatioF();
-  TReplayed wanted{Window.PictureErasures(), Window.Picture().size(), Window.ViewScale(),
-                   Window.ViewPalette().IsHighContrast(), size() * ratio, ratio};
-  bool catchUp = wanted.Erasures == Replayed.Erasures && wanted.Ops >= Replayed.Ops && wanted.Scale == Replayed.Scale &&
-                 wanted.HighContrast == Replayed.HighContrast && wanted.Pixels == Replayed.Pixels &&
-                 wanted.Ratio == Replayed.Ratio;
-  if (catchUp && wanted.Ops == Replayed.Ops) return Image;
-  if (!catchUp) {
-    if (Image.size() != wanted.Pixels || Image.devicePixelRatio() != ratio) {
-      Image = QImage(wanted.Pixels, QImage::Format_RGB32);
-      Image.setDevicePixelRatio(ratio);
-    }
-    Image.fill(ToQColor(Window.ViewPalette().Map(Window.GetBackgroundColor())));
-  }
+void TQtWindowWidget::Replay(QPainter& painter, const QRect& clip) const {
+  double scale = Window.ViewScale();
+  const TPalette& palette = Window.ViewPalette();
+  painter.fillRect(clip, ToQColor(palette.Map(Window.GetBackgroundColor())));
   // Zoomed in, most of the picture lies beyond the window: only what shows is drawn.
-  TRect visible{0, 0, qCeil(width() / wanted.Scale), qCeil(height() / wanted.Scale)};
-  QPainter painter(&Image);
+  TRect visible{qFloor(clip.left() / scale), qFloor(clip.top() / scale), qCeil((clip.right() + 1) / scale),
+                qCeil((clip.bottom() + 1) / scale)};
   TQtDC dc(painter, ScreenSizeOf(*this), Fonts);
-  dc.SetView(wanted.Scale, Window.ViewPalette());
-  PlayBack(Window.Picture(), dc, catchUp ? Replayed.Ops : 0, Window.Picture().size(), &visible);
-  Replayed = wanted;
-  return Image;
+  dc.SetView(scale, palette);
+  PlayBack(Window.Picture(), dc, 0, Window.Picture().size(), &visible);
 }
 
-void TQtWindowWidget::paintEvent(QPaintEvent*) {
+QImage TQtWindowWidget::ShownImage() const {
+  qreal ratio = devicePixelRatioF();
+  QImage image(size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  QPainter painter(&image);
+  Replay(painter, rect());
+  return image;
+}
+
+void TQtWindowWidget::paintEvent(QPaintEvent* event) {
   // A window first shown has never been painted: it is painted whole.
   if (Window.PictureErasures() == 0) Window.Invalidate(true);
   if (Window.IsInvalid()) Window.PaintInvalid();
-  QPainter(this).drawImage(0, 0, ShownImage());
+  // The focus frame inverts what lies below it: the whole picture below it
+  // is drawn in this same painting, so inverting gives the same pixels each time.
+  QPainter painter(this);
+  painter.setClipRect(event->rect());
+  Replay(painter, event->rect());
   // Drawings outside Paint reach the screen through here too.
   SyncWindowAccessibility(*this);
 }

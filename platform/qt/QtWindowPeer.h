@@ -3,22 +3,22 @@
 // Private to the Qt side: the widget of a plain window.
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
+class QPainter;
 class TWindow;
 class TQtFonts;
 
-// Shows a window's picture: it replays the window's display list through
-// the view's scale and palette onto an image, which paint events copy to
-// the screen. The image is only a cache of the replay: it catches up with
-// what was added to the list since, and is made anew when the list began
-// anew (an erasing repaint), or the scale, the palette or the size changed.
+// Shows a window's picture: each paint event replays the window's display
+// list through the view's scale and palette onto the screen. The widget
+// keeps no picture of its own.
 class TQtWindowWidget : public QWidget {
  public:
   TQtWindowWidget(TWindow& window, QWidget* parent, TQtFonts& fonts);
 
-  // The picture as the screen shows it now, replayed up to date.
-  const QImage& ShownImage();
+  // The picture as the screen shows it now.
+  QImage ShownImage() const;
   TWindow& ModelWindow() const { return Window; }
 
  protected:
@@ -30,18 +30,10 @@ class TQtWindowWidget : public QWidget {
   bool focusNextPrevChild(bool) override { return false; }
 
  private:
-  // What the image was replayed for.
-  struct TReplayed {
-    unsigned Erasures = 0;
-    size_t Ops = 0;
-    double Scale = 0;
-    bool HighContrast = false;
-    QSize Pixels;
-    qreal Ratio = 0;
-  };
+  // Replays the picture onto painter's device, the widget's size, over the
+  // background; what lies outside clip (in the widget's pixels) is left out.
+  void Replay(QPainter& painter, const QRect& clip) const;
 
   TWindow& Window;
   TQtFonts& Fonts;
-  QImage Image;
-  TReplayed Replayed;
 };
