@@ -1,6 +1,7 @@
 // The readers of the program's resources, from Qt's resource system.
 
 #include <QJsonArray>
+#include <map>
 #include <stdexcept>
 
 #include "platform/Application.h"
@@ -50,11 +51,19 @@ std::vector<TAccelerator> LoadAcceleratorResource(const std::string& name) {
   return table;
 }
 
-// Pictures are XPM files, named as the program names them.
+// Pictures are XPM files, named as the program names them. Both mode
+// windows and every dialog load the same few: one decoding serves every
+// bitmap of a name that is in use.
 TBitmapResource LoadBitmapResource(const std::string& name) {
-  auto picture = std::make_shared<TBitmapImage>();
-  picture->Image.load(QString(":/bitmaps/%1.xpm").arg(QString::fromStdString(name)));
-  if (picture->Image.isNull()) throw std::runtime_error("bitmap resource not found: " + name);
+  static std::map<std::string, std::weak_ptr<const TBitmapImage>> inUse;
+  std::shared_ptr<const TBitmapImage> picture = inUse[name].lock();
+  if (!picture) {
+    auto decoded = std::make_shared<TBitmapImage>();
+    decoded->Image.load(QString(":/bitmaps/%1.xpm").arg(QString::fromStdString(name)));
+    if (decoded->Image.isNull()) throw std::runtime_error("bitmap resource not found: " + name);
+    picture = decoded;
+    inUse[name] = picture;
+  }
   TSize size{picture->Image.width(), picture->Image.height()};
   return TBitmapResource{std::move(picture), size};
 }
