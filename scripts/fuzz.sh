@@ -14,8 +14,12 @@ mkdir -p build-fuzz/corpus
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Ten seconds for one input counts as a hang; no text is longer than four
-# lines of the 14-character field.
+# lines of the 14-character field. The target keeps one window from input to
+# input, so an input's allocations seldom match its frees, and libFuzzer would
+# then scan the whole heap for leaks after it: nine tenths of the time went
+# there. Leaks are looked for once, at the end, which fails the run as any
+# report does; replaying build-fuzz/corpus/ one input at a time finds the one.
 QT_QPA_PLATFORM=offscreen build-fuzz/tests/reliability/stoikon_entry_fuzzer \
-  -max_total_time="$seconds" -timeout=10 -max_len=64 -dict=tests/reliability/entry.dict \
+  -max_total_time="$seconds" -timeout=10 -max_len=64 -dict=tests/reliability/entry.dict -detect_leaks=0 \
   -artifact_prefix=build-fuzz/ \
   build-fuzz/corpus tests/reliability/corpus
