@@ -23,7 +23,7 @@
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Peers.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtBitmapVariants.h"
 #include "platform/qt/QtDialogTemplate.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFontMatch.h"
@@ -265,8 +265,12 @@ class TQtDialogPeer : public TDialogPeer {
   void BindGlyphButton(int id, const TBitmap& glyph, TColor faceColor) override {
     auto* button = qobject_cast<QPushButton*>(ControlOf(id));
     if (!button) return;
-    // Pixels of the face colour take the button's own face colour.
-    QImage image = glyph.Image().Image.convertToFormat(QImage::Format_ARGB32);
+    // Drawn for the screen's scale, in high contrast where the owner shows it;
+    // pixels of the face colour take the button's own face colour.
+    const TWindow* owner = Dialog.GetParent();
+    bool highContrast = owner && owner->ViewPalette().IsHighContrast();
+    QImage image = BitmapVariant(glyph.Name(), button->devicePixelRatioF(), highContrast)
+                       .convertToFormat(QImage::Format_ARGB32);
     QRgb face = qRgb(faceColor.Red(), faceColor.Green(), faceColor.Blue()) & 0xFFFFFF;
     QRgb buttonFace = button->palette().color(QPalette::Button).rgb();
     for (int y = 0; y < image.height(); ++y) {
@@ -275,7 +279,7 @@ class TQtDialogPeer : public TDialogPeer {
       }
     }
     button->setIcon(QIcon(QPixmap::fromImage(image)));
-    button->setIconSize(image.size());
+    button->setIconSize(image.deviceIndependentSize().toSize());
   }
 
   void End(int result) override { Window.done(result); }
