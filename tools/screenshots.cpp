@@ -141,13 +141,16 @@ void AutoSetup(TStoikonWindow& frame) {
   Save(FrameWidget(), "auto.png");
 }
 
-// The same chart as a teacher shows it on a projector: fitted to the window,
-// in high contrast.
+// The same chart as a teacher shows it on a projector of 1280 x 720:
+// fitted to the window, in high contrast.
 void ProjectorView(TStoikonWindow& frame) {
+  QWidget& window = FrameWidget();
+  window.showNormal();
+  window.resize(1280, 720);
   frame.CmFitToWindow();
   frame.CmHighContrast();
   Idle();
-  Save(FrameWidget(), "projector.png");
+  Save(window, "projector.png");
 }
 
 }  // namespace
