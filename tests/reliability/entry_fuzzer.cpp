@@ -1,7 +1,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Bitmap.h"
 #include "tests/reliability/EntryCase.h"
+
+// A picture is decoded again once none of its bitmaps is in use, and every
+// entry and calculation opens a dialog with the OK and Cancel glyphs (20 and
+// 24): kept in use for the whole run, they are decoded once instead of in
+// every dialog, which took half of the time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static const TBitmap okAndCancel[] = {TBitmap(20), TBitmap(24)};
+  (void)okAndCancel;
+  return 0;
+}
 
 // libFuzzer's entry: a broken property is reported and stops the run, as a
 // sanitizer report does.
