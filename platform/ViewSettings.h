@@ -21,7 +21,7 @@ struct TViewSettings {
 // step or fit to window, and high contrast. Each unset member leaves the
 // kept choice as it is.
 struct TViewOverride {
-  std::optional<int> ZoomPercent;  // one of TViewSettings::ZoomSteps
+  std::optional<int> ZoomPercent{};  // one of TViewSettings::ZoomSteps
   bool FitToWindow = false;
   bool HighContrast = false;
 };

@@ -40,7 +40,9 @@ TEST(PaletteTest, HighContrastMeetsTheContrastFiguresAndKeepsEachHue) {
     double ratio = ContrastRatio(shown, background);
     EXPECT_GE(ratio, role.IsText ? 7.0 : 3.0) << role.Name << ": " << ratio;
     EXPECT_EQ(IsGray(shown), IsGray(role.Specified)) << role.Name;
-    if (!IsGray(role.Specified)) EXPECT_NEAR(Hue(shown), Hue(role.Specified), 10.0) << role.Name;
+    if (!IsGray(role.Specified)) {
+      EXPECT_NEAR(Hue(shown), Hue(role.Specified), 10.0) << role.Name;
+    }
   }
   EXPECT_GE(ContrastRatio(palette.FocusFrame(), background), 3.0);
 }

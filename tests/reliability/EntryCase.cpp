@@ -32,6 +32,17 @@ void Require(bool condition, const std::string& what) {
   if (!condition) throw TViolation{what};
 }
 
+std::string Describe(const TDrawWindow& w);
+
+// As Require, the window's state told after what: made only when it fails,
+// since the checks run on every input.
+void Require(bool condition, const std::string& what, const TDrawWindow& w) {
+  if (!condition) throw TViolation{what + Describe(w)};
+}
+void Require(bool condition, const char* what, const TDrawWindow& w) {
+  if (!condition) Require(false, std::string(what), w);
+}
+
 // Everything an entry or a calculation may change.
 struct TState {
   bool HaveSubstance;
@@ -86,9 +97,9 @@ bool CloseToThreeFigures(double shown, double value) { return std::fabs(shown - 
 void RequireSoundQuantities(TDrawWindow& w, const std::string& after) {
   for (TQuantityKind kind : AllQuantityKinds) {
     const float value = QuantityOf(w, kind);
-    Require(std::isfinite(value) && value >= 0, "a quantity is negative or not finite after " + after + Describe(w));
+    if (!std::isfinite(value) || value < 0) Require(false, "a quantity is negative or not finite after " + after, w);
   }
-  Require(w.Volume == 0 || w.IsGas, "a volume for a substance that is no gas after " + after + Describe(w));
+  if (w.Volume != 0 && !w.IsGas) Require(false, "a volume for a substance that is no gas after " + after, w);
 }
 
 bool Enabled(TDrawWindow& w, unsigned id) {
@@ -97,10 +108,11 @@ bool Enabled(TDrawWindow& w, unsigned id) {
   return ce.Enabled();
 }
 
+// A repaint as the screen makes it: the picture begins anew, so that it does
+// not grow from one input to the next.
 void PaintWindow(TDrawWindow& w) {
-  TRecordingDC dc;
-  TRect rect = w.GetClientRect();
-  w.Paint(dc, true, rect);
+  w.Invalidate(true);
+  w.PaintInvalid();
 }
 
 // The value the drawn texts of one number stand for: a plain text, or a
@@ -168,17 +180,17 @@ bool Enter(TFakeServices& fake, TDrawWindow& w, TQuantityKind kind, const std::v
 
   const size_t typed = fake.DialogsRun.size() - dialogsBefore - (fake.UnansweredDialogs - cancelsBefore);
   if (fake.UnansweredDialogs != cancelsBefore) {
-    Require(StateOf(w) == before, "a refused text changed a field" + Describe(w));
+    Require(StateOf(w) == before, "a refused text changed a field", w);
     Require(fake.Messages.size() == typed, "a refused text went without a warning");
     return false;
   }
   Require(fake.Messages.size() + 1 == typed, "the accepted text came with a warning");
   const float given = ValueOf(Typed(texts[typed - 1]));
   const float stored = QuantityOf(w, kind);
-  Require(stored > 0 && CloseToThreeFigures(stored, given), "the stored value is not the text typed" + Describe(w));
+  Require(stored > 0 && CloseToThreeFigures(stored, given), "the stored value is not the text typed", w);
   for (TQuantityKind other : AllQuantityKinds)
-    Require(other == kind || QuantityOf(w, other) == 0, "an entry left another quantity known" + Describe(w));
-  Require(w.CalcPending, "an entry did not start a chart" + Describe(w));
+    Require(other == kind || QuantityOf(w, other) == 0, "an entry left another quantity known", w);
+  Require(w.CalcPending, "an entry did not start a chart", w);
   return true;
 }
 
@@ -195,19 +207,19 @@ void CalculateAll(TFakeServices& fake, TDrawWindow& w, const std::array<TQuantit
     const std::string after = "calculating target " + std::to_string(target);
     RequireSoundQuantities(w, after);
     if (!fake.Messages.empty()) {
-      Require(known || (target == KindVolume && !w.IsGas), "a sound request was refused" + Describe(w));
-      Require(StateOf(w) == before, "a refused calculation changed a field" + Describe(w));
+      Require(known || (target == KindVolume && !w.IsGas), "a sound request was refused", w);
+      Require(StateOf(w) == before, "a refused calculation changed a field", w);
       continue;
     }
-    Require(!known, "a known quantity was calculated again" + Describe(w));
-    Require(QuantityOf(w, target) != 0, "a calculation gave zero" + Describe(w));
+    Require(!known, "a known quantity was calculated again", w);
+    Require(QuantityOf(w, target) != 0, "a calculation gave zero", w);
     for (TQuantityKind other : AllQuantityKinds)
       Require(other == target || QuantityOf(w, other) == QuantityIn(before, other),
-              "a calculation changed another quantity" + Describe(w));
+              "a calculation changed another quantity", w);
     RequireSoundDisplays(w, after);
     PaintWindow(w);
   }
-  Require(!w.CalcPending, "the chart is not complete after every target" + Describe(w));
+  Require(!w.CalcPending, "the chart is not complete after every target", w);
 }
 
 std::array<TQuantityKind, 4> TargetOrder(unsigned code) {

@@ -141,6 +141,25 @@ std::string OpenModalFault() {
   return {};
 }
 
+// Every client shows the frame's view, the control bar its palette, and the
+// View menu says which; a fitted scale is a real one.
+std::string ViewFault(const TStoikonWindow& frame) {
+  const TViewSettings& view = frame.View.Settings();
+  for (const TWindow* window : {static_cast<const TWindow*>(frame.BlankWindow),
+                                static_cast<const TWindow*>(frame.DrawWindow),
+                                static_cast<const TWindow*>(frame.PracticeWindow)}) {
+    if (!(window->GetView() == view)) return std::string(NameOf(frame, window)) + " is not shown in the frame's view";
+    double scale = window->ViewScale();
+    if (!std::isfinite(scale) || scale <= 0) return "the view's scale is " + std::to_string(scale);
+    if (!view.FitToWindow && scale != view.ZoomPercent / 100.0) return "the scale is not the zoom's";
+  }
+  if (frame.ControlBar->ViewPalette().IsHighContrast() != view.HighContrast) return "the control bar's palette is not the view's";
+  const TMenu& menu = *frame.GetMenu();
+  if (((menu.GetMenuState(CM_FITTOWINDOW) & MF_CHECKED) != 0) != view.FitToWindow) return "Fit to Window's check is wrong";
+  if (((menu.GetMenuState(CM_HIGHCONTRAST) & MF_CHECKED) != 0) != view.HighContrast) return "High Contrast's check is wrong";
+  return {};
+}
+
 std::string FrameFault(TStoikonWindow& frame) {
   if (std::string fault = OpenModalFault(); !fault.empty()) return fault;
   if (std::string fault = ClientFault(frame); !fault.empty()) return fault;
@@ -152,6 +171,7 @@ std::string FrameFault(TStoikonWindow& frame) {
   }
   if (std::string fault = SubstanceFault(frame); !fault.empty()) return fault;
   if (std::string fault = FocusFault(*frame.PracticeWindow); !fault.empty()) return fault;
+  if (std::string fault = ViewFault(frame); !fault.empty()) return fault;
   if (frame.AutoMode && frame.DrawWindow->CalcPending != ChartUnderWay(*frame.DrawWindow))
     return "CalcPending does not say whether a chart is under way: " + Describe(frame, *frame.DrawWindow);
   return EnablingFault(frame);
