@@ -1,10 +1,15 @@
 #include "PictureDC.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
 namespace {
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 std::string_view TextOf(const char* text, int len) {
   return std::string_view(text, len < 0 ? std::strlen(text) : static_cast<size_t>(len));
@@ -121,6 +126,17 @@ void TPictureDC::DrawFocusRect(const TRect& rect) {
   op.Y = rect.top;
   op.X2 = rect.right;
   op.Y2 = rect.bottom;
+  // Inverting the same frame again, with nothing drawn over it meanwhile,
+  // leaves what was below: the earlier one goes instead, so that a focus
+  // moved to and fro does not lengthen the picture.
+  for (auto earlier = Ops->rbegin(); earlier != Ops->rend(); ++earlier) {
+    if (*earlier == op) {
+      Ops->erase(std::next(earlier).base());
+      if (Drawn) Drawn();
+      return;
+    }
+    if (earlier->Draws() && Overlap(earlier->Bounds(), op.Bounds())) break;
+  }
   Add(std::move(op));
 }
 

@@ -42,16 +42,14 @@ class KeyboardOnlyTest : public testing::Test {
     Repaint();
   }
 
-  // The surfaces drawn on since the last look, then the pending repaint:
-  // the focus frames they leave on the screen are followed.
+  // The pending repaint, then the focus frames that the client's picture
+  // (its repaints and its surfaces' drawings since the last erase) leaves
+  // on the screen.
   void Repaint() {
-    for (; surfacesSeen < fake.WindowSurfaces.size(); ++surfacesSeen) Invert(*fake.WindowSurfaces[surfacesSeen]);
     TWindow* client = frame->GetClientWindow();
-    if (!client->IsInvalid()) return;
-    if (client->IsErasePending()) framesOnScreen.clear();
-    size_t before = client->IsErasePending() ? 0 : client->Picture().size();
-    client->PaintInvalid();
-    Invert(TDrawLog(client->Picture().begin() + static_cast<std::ptrdiff_t>(before), client->Picture().end()));
+    if (client->IsInvalid()) client->PaintInvalid();
+    framesOnScreen.clear();
+    Invert(client->Picture());
   }
 
   void Invert(const TDrawLog& log) {
@@ -85,7 +83,6 @@ class KeyboardOnlyTest : public testing::Test {
   TFakeServices fake;
   TMyApp application;
   TStoikonWindow* frame = nullptr;
-  size_t surfacesSeen = 0;
   std::vector<std::array<int, 4>> framesOnScreen;
 };
 
