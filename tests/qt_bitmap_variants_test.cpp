@@ -36,7 +36,7 @@ QSize LogicalSize(const std::string& name) {
 QImage DrawnFile(const std::string& name, int drawnScale, bool highContrast) {
   QString path = QString(":/bitmaps/%1%2").arg(QString::fromStdString(name), highContrast ? "-hc" : "");
   if (drawnScale > 1) path += QString("@%1x").arg(drawnScale);
-  path += drawnScale == 1 && !highContrast ? ".xpm" : ".png";
+  path += ".png";
   QImage image(path);
   EXPECT_FALSE(image.isNull()) << path.toStdString();
   return image;
@@ -83,6 +83,57 @@ TEST(BitmapVariantTest, OneTimesNormalIsTheProgramsOwnPicture) {
   for (const std::string& name : AllPictures()) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(BitmapVariant(name, 1, false) == LoadBitmapResource(name).Image->Image);
+  }
+}
+
+// Tiles and control-bar glyphs are frames and pixel-font letters, which at
+// twice the size are drawn as two by two blocks: a 1x picture that is
+// missing, another one, in other colours or upside down shows against 2x.
+TEST(BitmapVariantTest, OneTimesTilesAndControlBarGlyphsAreTheTwoTimesOnesHalved) {
+  std::vector<std::string> blocky = Tiles;
+  blocky.insert(blocky.end(), ControlBarGlyphs.begin(), ControlBarGlyphs.end());
+  for (const std::string& name : blocky) {
+    for (bool highContrast : {false, true}) {
+      SCOPED_TRACE(name + (highContrast ? " high contrast" : ""));
+      QImage single = Argb(BitmapVariant(name, 1, highContrast));
+      QImage twice = Argb(DrawnFile(name, 2, highContrast));
+      ASSERT_EQ(twice.size(), single.size() * 2);
+      for (int y = 0; y < twice.height(); ++y) {
+        for (int x = 0; x < twice.width(); ++x) {
+          ASSERT_EQ(twice.pixel(x, y), single.pixel(x / 2, y / 2)) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+struct TPicturePixel {
+  const char* Picture;
+  int X, Y;
+  QRgb Expected;
+  const char* What;
+};
+
+// The pictures that cannot be checked against a larger drawing keep the
+// colours the program relies on: the dialog glyphs' face is the gray that
+// their buttons replace, and the window icon is clear around the flask.
+TEST(BitmapVariantTest, PicturesDrawnOnceKeepTheColoursTheProgramReliesOn) {
+  const QRgb gray = qRgb(192, 192, 192);
+  const TPicturePixel pixels[] = {
+      {"20", 0, 0, gray, "face"},
+      {"20", 10, 10, qRgb(0, 128, 0), "tick"},
+      {"24", 0, 0, gray, "face"},
+      {"24", 10, 10, qRgb(255, 0, 0), "cross"},
+      {"ICON_1", 0, 0, qRgba(0, 0, 0, 0), "clear corner"},
+      {"ICON_1", 16, 31, qRgb(0, 0, 0), "flask base"},
+      {"Bitmap_1", 0, 0, qRgb(0, 0, 128), "frame"},
+      {"Bitmap_1", 3, 3, qRgb(255, 255, 255), "paper"},
+  };
+  for (const TPicturePixel& p : pixels) {
+    SCOPED_TRACE(std::string(p.Picture) + " " + p.What);
+    QImage image = Argb(LoadBitmapResource(p.Picture).Image->Image);
+    ASSERT_TRUE(image.valid(p.X, p.Y));
+    EXPECT_EQ(image.pixel(p.X, p.Y), p.Expected) << std::hex << image.pixel(p.X, p.Y);
   }
 }
 

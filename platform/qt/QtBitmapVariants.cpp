@@ -26,7 +26,7 @@ QString ResourcePath(const std::string& name, int drawnScale, bool highContrast)
   QString path = QStringLiteral(":/bitmaps/") + QString::fromStdString(name);
   if (highContrast) path += QStringLiteral("-hc");
   if (drawnScale > 1) path += QStringLiteral("@%1x").arg(drawnScale);
-  return path + (drawnScale == 1 && !highContrast ? QStringLiteral(".xpm") : QStringLiteral(".png"));
+  return path + QStringLiteral(".png");
 }
 
 const QImage& Drawn(const std::string& name, int drawnScale, bool highContrast) {

@@ -2,7 +2,7 @@
 
 // The element tiles and glyphs for zoomed and high-density screens and for
 // the high-contrast palette. Each is drawn at 1, 2, 3 and 4 times its size
-// in both palettes: ":/bitmaps/NAME.xpm" (the picture LoadBitmapResource
+// in both palettes: ":/bitmaps/NAME.png" (the picture LoadBitmapResource
 // gives), "NAME@2x.png" to "NAME@4x.png", "NAME-hc.png" and "NAME-hc@2x.png"
 // to "NAME-hc@4x.png".
 

@@ -51,7 +51,7 @@ std::vector<TAccelerator> LoadAcceleratorResource(const std::string& name) {
   return table;
 }
 
-// Pictures are XPM files, named as the program names them. Both mode
+// Pictures are PNG files, named as the program names them. Both mode
 // windows and every dialog load the same few: one decoding serves every
 // bitmap of a name that is in use.
 TBitmapResource LoadBitmapResource(const std::string& name) {
@@ -59,7 +59,7 @@ TBitmapResource LoadBitmapResource(const std::string& name) {
   std::shared_ptr<const TBitmapImage> picture = inUse[name].lock();
   if (!picture) {
     auto decoded = std::make_shared<TBitmapImage>();
-    decoded->Image.load(QString(":/bitmaps/%1.xpm").arg(QString::fromStdString(name)));
+    decoded->Image.load(QString(":/bitmaps/%1.png").arg(QString::fromStdString(name)));
     if (decoded->Image.isNull()) throw std::runtime_error("bitmap resource not found: " + name);
     picture = decoded;
     inUse[name] = picture;

@@ -1,10 +1,7 @@
-"""A small paletted pixel canvas that writes itself out as XPM, and a view
-that draws on it at a whole multiple of the coordinates it is given."""
+"""A small paletted pixel canvas, and a view that draws on it at a whole
+multiple of the coordinates it is given."""
 
 MAX_COLOURS = 16
-
-# One printable character per palette entry; the order keeps files stable.
-PALETTE_CHARS = " .#+@$%&*=-;:>,<1234567890"
 
 
 class Canvas:
@@ -115,16 +112,13 @@ class Canvas:
                     seen.append(colour)
         return seen
 
-    def to_xpm(self, name):
+    def palette(self, name):
+        """Its colours in a fixed order, which keeps the files written from
+        it stable; name is the picture's, for the error."""
         colours = sorted(self.colours())
         if len(colours) > MAX_COLOURS:
             raise ValueError(f"{name}: {len(colours)} colours, at most {MAX_COLOURS} allowed")
-        code = dict(zip(colours, PALETTE_CHARS))
-        lines = [f'"{self.width} {self.height} {len(colours)} 1"']
-        lines += [f'"{code[c]} c {c}"' for c in colours]
-        lines += ['"' + "".join(code[c] for c in row) + '"' for row in self.pixels]
-        body = ",\n".join(lines)
-        return f"/* XPM */\nstatic const char *const pic_{name}[] = {{\n{body}\n}};\n"
+        return colours
 
 
 class Zoomed:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws every picture of Stoikon: the program's own into resources/bitmaps/
-as XPM, and the desktop icons of the same flask into packaging/icons/ as PNG
-at each size and as SVG.
+as PNG with their own few colours as palette, and the desktop icons of the
+same flask into packaging/icons/ as PNG at each size and as SVG.
 
 The element tiles and the glyphs are also drawn for zoomed and high-density
 screens at 2, 3 and 4 times their size (NAME@2x.png ...), and in high
@@ -166,7 +166,7 @@ def check_high_contrast(picture):
 
 def variants(picture):
     """(file name, canvas) of each zoom in each palette, but the normal 1x
-    picture, which is the XPM."""
+    picture, which is the program's own (see pictures)."""
     for high_contrast in (False, True):
         colours = picture.high_contrast if high_contrast else picture.colours
         for zoom in ZOOMS:
@@ -269,8 +269,8 @@ def main():
     contrasts = {picture.name: check_high_contrast(picture) for picture in scalable_pictures()}
     OUT_DIR.mkdir(parents=True, exist_ok=True)
     for name, picture in pictures():
-        (OUT_DIR / f"{name}.xpm").write_text(picture.to_xpm(name))
-        print(f"{name}.xpm {picture.width}x{picture.height} {len(picture.colours())} colours")
+        (OUT_DIR / f"{name}.png").write_bytes(png.encode_paletted(picture, name))
+        print(f"{name}.png {picture.width}x{picture.height} {len(picture.colours())} colours")
     for picture in scalable_pictures():
         written = []
         for name, canvas in variants(picture):
