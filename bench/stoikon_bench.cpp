@@ -55,32 +55,16 @@ constexpr TSize ClientSize{1024, 707};
 
 // Scripted services that act as the screen does where a repaint's cost
 // depends on it: surfaces measure text with Qt's fonts, so the picture holds
-// the texts and positions the screen shows, and a dialog or message box
-// first carries out the shown window's pending repaint, as its event loop
-// would, so that what is drawn after it lands on the repainted picture.
+// the texts and positions the screen shows; the window is shown, so that
+// what is drawn after a modal lands on the picture repainted under it.
 class TScreenServices : public TFakeServices {
  public:
-  void Show(TWindow& window) { Shown = &window; }
-  // What the window's widget does before the next event reaches the window.
-  void PaintPending() {
-    if (Shown && Shown->IsInvalid()) Shown->PaintInvalid();
-  }
-
   const TTextMeasure& TextMeasure() override { return Measure; }
-  int ExecuteDialog(TDialog& dialog) override {
-    PaintPending();
-    return TFakeServices::ExecuteDialog(dialog);
-  }
-  int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override {
-    PaintPending();
-    return TFakeServices::MessageBox(owner, text, caption, type);
-  }
 
   TQtFonts Fonts;
 
  private:
   TQtTextMeasure Measure{Fonts};
-  TWindow* Shown = nullptr;
 };
 
 // A mode window on the screen services, given a substance as the frame does.
@@ -89,7 +73,7 @@ struct TModeScreen {
   explicit TModeScreen(int substanceCheck) {
     window.Attr.W = ClientSize.cx;
     window.Attr.H = ClientSize.cy;
-    services.Show(window);
+    services.Shown = &window;
     window.SetupWindow();
     services.DialogAnswers.push_back(TDialogAnswer::Check(substanceCheck));
     window.NewSubstance();
@@ -150,7 +134,7 @@ struct TFullestManual : TModeScreen<TPracticeWindow> {
 
  private:
   void Click(const TRect& target) {
-    services.PaintPending();
+    services.PaintShown();
     window.EvLButtonUp(0, TPoint{(target.left + target.right) / 2, (target.top + target.bottom) / 2});
   }
   static TRect BoxOf(int factor) {

@@ -73,33 +73,16 @@ class TPageMeter {
   std::string BottomEdge;
 };
 
-// Scripted services under which, as under the real message loop, the shown
-// window's pending repaint is carried out while a dialog or message box is
-// up, so that what the student sees behind it is taken in too.
+// Scripted services under which the shown window's pending repaint is
+// carried out while a dialog or message box is up, as under the real message
+// loop, so that what the student sees behind it is taken in too.
 class TPageServices : public TFakeServices {
  public:
-  explicit TPageServices(TPageMeter& meter) : Meter(meter) {}
-
-  int ExecuteDialog(TDialog& dialog) override {
-    Show();
-    return TFakeServices::ExecuteDialog(dialog);
-  }
-  int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override {
-    Show();
-    return TFakeServices::MessageBox(owner, text, caption, type);
+  explicit TPageServices(TPageMeter& meter) {
+    ShownPainted = [this, &meter](TWindow& window) { meter.TakeIn(window, Screen); };
   }
 
-  void Show() {
-    if (!Shown) return;
-    if (Shown->IsInvalid()) Shown->PaintInvalid();
-    Meter.TakeIn(*Shown, Screen);
-  }
-
-  TWindow* Shown = nullptr;
   std::string Screen;  // what Shown shows, in words
-
- private:
-  TPageMeter& Meter;
 };
 
 // The values typed for a given quantity: the limits the entry accepts and a
@@ -192,7 +175,7 @@ class PicturePageTest : public testing::Test {
   void Settle(TWindow& window, std::string screen) {
     services.Shown = &window;
     services.Screen = std::move(screen);
-    services.Show();
+    services.PaintShown();
     // What the services record besides is not needed here.
     services.WindowSurfaces.clear();
     services.SurfaceWindows.clear();

@@ -20,12 +20,20 @@ std::unique_ptr<TMessageLoopPeer> TFakeServices::MakeMessageLoop() { return null
 
 void TFakeServices::UseThreeDLook() { ++ThreeDLookRequests; }
 
+void TFakeServices::PaintShown() {
+  if (!Shown) return;
+  if (Shown->IsInvalid()) Shown->PaintInvalid();
+  if (ShownPainted) ShownPainted(*Shown);
+}
+
 int TFakeServices::MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) {
+  PaintShown();
   Messages.push_back({owner, text, caption, type});
   return IDOK;
 }
 
 int TFakeServices::ExecuteDialog(TDialog& dialog) {
+  PaintShown();
   TDialogRun run;
   run.TemplateName = dialog.GetTemplateName();
   dialog.SetupWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,6 +106,14 @@ class TFakeServices : public TServices {
   std::vector<TDrawLog> Copied;
   std::vector<TDrawLog> Printed;
   bool PrintAccepted = true;
+
+  // The window on the screen, if any: as under the real message loop, its
+  // pending repaint is carried out while a dialog or message box is up, and
+  // ShownPainted is told of it (each time the modal comes, repainted or not).
+  TWindow* Shown = nullptr;
+  std::function<void(TWindow&)> ShownPainted;
+  // What the shown window's widget does before the next event reaches it.
+  void PaintShown();
 
   TSize Screen{1024, 768};
   long long ClockMilliseconds = 1'000'000'000'000;
