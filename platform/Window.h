@@ -95,7 +95,7 @@ class TWindow : public TCommandTarget {
   // it again at any scale and in any palette. What was drawn outside Paint
   // stays until an erasing repaint.
   const TDisplayList& Picture() const { return *PictureOps; }
-  // Counts the erasing repaints, so that a peer knows the picture began anew.
+  // Counts the erasing repaints; none yet: the window was never painted.
   unsigned PictureErasures() const { return Erasures; }
   // A surface that draws onto the picture; TWindowDC opens one through the
   // installed services.
