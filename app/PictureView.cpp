@@ -10,16 +10,14 @@ const auto& Steps = TViewSettings::ZoomSteps;
 
 TPictureView::TPictureView(const TViewSettings& kept, const TViewOverride& override) : Current(kept) {
   // Kept choices come from a file a user can edit: a zoom that is no step is the actual size.
-  if (!IsZoomStep(Current.ZoomPercent)) Current.ZoomPercent = Steps.front();
-  if (override.ZoomPercent && IsZoomStep(*override.ZoomPercent)) {
+  if (!TViewSettings::IsZoomStep(Current.ZoomPercent)) Current.ZoomPercent = Steps.front();
+  if (override.ZoomPercent && TViewSettings::IsZoomStep(*override.ZoomPercent)) {
     Current.ZoomPercent = *override.ZoomPercent;
     Current.FitToWindow = false;
   }
   if (override.FitToWindow) Current.FitToWindow = true;
   if (override.HighContrast) Current.HighContrast = true;
 }
-
-bool TPictureView::IsZoomStep(int percent) { return std::find(Steps.begin(), Steps.end(), percent) != Steps.end(); }
 
 bool TPictureView::CanZoomIn() const { return Current.FitToWindow || Current.ZoomPercent < Steps.back(); }
 

@@ -30,9 +30,6 @@ class TPictureView {
   void ToggleFitToWindow() { Current.FitToWindow = !Current.FitToWindow; }
   void ToggleHighContrast() { Current.HighContrast = !Current.HighContrast; }
 
-  // A zoom step, as the command line names one.
-  static bool IsZoomStep(int percent);
-
  private:
   TViewSettings Current;
 };

@@ -4,17 +4,12 @@
 #include "calc/DrawWindow.h"
 #include "calc/ParticleWords.h"
 #include "calc/Quantities.h"
+#include "calc/ScreenLine.h"
 #include "calc/SetupLayouts.h"
 #include "calc/SigFigs.h"
 #include "calc/SubstanceCatalog.h"
 
 namespace {
-
-// Draws text at (x, y) and moves x past it.
-void DrawMoving(TDC& dc, int& x, int y, const char* text) {
-  dc.TextOut(x, y, text);
-  x += dc.GetTextExtent(text).cx;
-}
 
 class TSetupDrawer {
  public:
@@ -28,7 +23,7 @@ class TSetupDrawer {
     DrawGiven();
     DrawStep(Layout.FirstSign, Layout.First);
     if (Layout.SecondSign.Text) DrawStep(Layout.SecondSign, Layout.Second);
-    DrawMoving(Dc, X, Layout.ResultY, " = ");
+    DrawAndAdvance(Dc, X, Layout.ResultY, " = ");
     DrawQuantity(Layout.New, Layout.ResultY, Layout.NewUnit ? Layout.NewUnit : Words.NewUnit);
     // The chart shows the new value and says what to do next.
     Dc.SelectObject(Window.LargeFont);
@@ -47,13 +42,13 @@ class TSetupDrawer {
 
   void DrawQuantity(TQuantityKind kind, int y, const char* unit) {
     Window.DrawNumber(X, y, QuantityOf(Window, kind), Dc);
-    DrawMoving(Dc, X, y, unit);
+    DrawAndAdvance(Dc, X, y, unit);
     (Window.*Layout.DrawFormula)(X, y, Dc);
   }
 
   // A sign, then a fraction whose bar is drawn over its texts.
   void DrawStep(const TPlacedText& sign, const TFraction& fraction) {
-    DrawMoving(Dc, X, sign.Y, sign.Text);
+    DrawAndAdvance(Dc, X, sign.Y, sign.Text);
     Dc.MoveTo(X, Layout.BarY);
     Dc.TextOut(X, fraction.MolY, OneMol);
     DrawFactor(fraction);
@@ -66,13 +61,13 @@ class TSetupDrawer {
       case TFactorText::Avogadro:
         std::strcpy(Window.NumberText, AvogadroText);
         Window.SplitMantissa();
-        DrawMoving(Dc, X, y, Window.MantissaText);
+        DrawAndAdvance(Dc, X, y, Window.MantissaText);
         Window.BuildExponentText();
-        DrawMoving(Dc, X, y - 5, Window.MantissaText);
-        DrawMoving(Dc, X, y, y == NumeratorY ? Words.Numerator : Words.Denominator);
+        DrawAndAdvance(Dc, X, y - 5, Window.MantissaText);
+        DrawAndAdvance(Dc, X, y, y == NumeratorY ? Words.Numerator : Words.Denominator);
         break;
       case TFactorText::MolarVolume:
-        DrawMoving(Dc, X, y, MolarVolumeText);
+        DrawAndAdvance(Dc, X, y, MolarVolumeText);
         break;
       case TFactorText::GfmNumber:
         Window.DrawNumber(X, y, Window.Gfm, Dc);

@@ -2,7 +2,13 @@
 
 #include "platform/DC.h"
 
+void DrawAndAdvance(TDC& dc, int& x, int y, const char* text) {
+  dc.TextOut(x, y, text);
+  x += dc.GetTextExtent(text).cx;
+}
+
 int DrawScreenLine(TDC& dc, const TScreenLine& line) {
-  dc.TextOut(line.X, line.Y, line.Text);
-  return line.X + dc.GetTextExtent(line.Text).cx;
+  int x = line.X;
+  DrawAndAdvance(dc, x, line.Y, line.Text);
+  return x;
 }

@@ -17,5 +17,8 @@ struct TScreenLine {
   int Height;
 };
 
+// Draws text at (x, y) and moves x past it.
+void DrawAndAdvance(TDC& dc, int& x, int y, const char* text);
+
 // Draws the line's text at its place; returns the x just past it.
 int DrawScreenLine(TDC& dc, const TScreenLine& line);

@@ -39,10 +39,6 @@ void Play(const TDrawOp& op, TDC& dc, const TFont& surfaceFont) {
   }
 }
 
-bool Touches(const TRect& a, const TRect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 }  // namespace
 
 TRect TDrawOp::Bounds() const {
@@ -68,7 +64,7 @@ void PlayBack(const TDisplayList& list, TDC& dc, size_t from, size_t to, const T
   static const TFont SurfaceFont = TFont::SurfaceDefault();
   to = std::min(to, list.size());
   for (size_t i = from; i < to; ++i) {
-    if (visible && list[i].Draws() && !Touches(list[i].Bounds(), *visible)) continue;
+    if (visible && list[i].Draws() && !list[i].Bounds().Intersects(*visible)) continue;
     Play(list[i], dc, SurfaceFont);
   }
 }

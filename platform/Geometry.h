@@ -20,5 +20,9 @@ struct TRect {
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  // Whether the two share a pixel.
+  bool Intersects(const TRect& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
   bool operator==(const TRect&) const = default;
 };

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool Overlap(const TRect& a, const TRect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 std::string_view TextOf(const char* text, int len) {
   return std::string_view(text, len < 0 ? std::strlen(text) : static_cast<size_t>(len));
 }
@@ -135,7 +131,7 @@ void TPictureDC::DrawFocusRect(const TRect& rect) {
       if (Drawn) Drawn();
       return;
     }
-    if (earlier->Draws() && Overlap(earlier->Bounds(), op.Bounds())) break;
+    if (earlier->Draws() && earlier->Bounds().Intersects(op.Bounds())) break;
   }
   Add(std::move(op));
 }

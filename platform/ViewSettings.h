@@ -9,6 +9,12 @@
 struct TViewSettings {
   // The zoom steps, in percent, smallest first.
   static constexpr std::array<int, 8> ZoomSteps{100, 125, 150, 175, 200, 250, 300, 400};
+  static constexpr bool IsZoomStep(int percent) {
+    for (int step : ZoomSteps) {
+      if (step == percent) return true;
+    }
+    return false;
+  }
 
   int ZoomPercent = 100;
   bool FitToWindow = false;

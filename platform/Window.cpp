@@ -72,7 +72,8 @@ void TWindow::Invalidate(bool erase) {
 }
 
 void TWindow::PaintInvalid() {
-  bool erase = ErasePending;
+  // A window never painted is painted whole, as when it is first shown.
+  bool erase = ErasePending || Erasures == 0;
   InvalidPending = false;
   ErasePending = false;
   if (erase) {
@@ -116,7 +117,6 @@ void TWindow::ShowWindow(int cmdShow) {
 TRect TWindow::GetClientRect() const {
   TRect screen = Peer ? Peer->ClientRect() : TRect{0, 0, Attr.W, Attr.H};
   double scale = ViewScale();
-  if (scale == 1.0) return screen;
   return TRect{0, 0, static_cast<int>(std::ceil(screen.Width() / scale)),
                static_cast<int>(std::ceil(screen.Height() / scale))};
 }

@@ -3,11 +3,6 @@
 #include "platform/DC.h"
 #include "practice/PracticeWindow.h"
 
-void DrawAndAdvance(TDC& dc, int& x, int y, const char* text) {
-  dc.TextOut(x, y, text);
-  x += dc.GetTextExtent(text).cx;
-}
-
 const TUnitWords& UnitWords(int kind) {
   static constexpr TUnitWords Words[] = {
       {"grams ", " grams ", " g "},

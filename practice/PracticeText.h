@@ -44,9 +44,6 @@ inline constexpr int SetupDenominatorY = 340;
 inline constexpr int SetupRowTop = 315;
 inline constexpr int SetupRowHeight = 50;
 
-// Draws text at (x, y) and moves x past it.
-void DrawAndAdvance(TDC& dc, int& x, int y, const char* text);
-
 // The unit words of a quantity kind, with their blanks. Particles have no
 // word here (nullptr): their word depends on the substance.
 struct TUnitWords {

@@ -244,6 +244,22 @@ TEST_F(QtAccessibleTest, TheAutoScreensReadTheirLinesAndTheSetupDrawn) {
   EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, children[4]), 1);
 }
 
+// Zoomed, a reader finds each piece where the screen shows it: the bounds
+// are the window's own, the screen rectangles and hit tests follow the zoom.
+TEST_F(QtAccessibleTest, ScreenRectanglesFollowTheZoom) {
+  PressF2(Choose(507));  // sulfur
+  QWidget* widget = PeerWidget(Frame->PracticeWindow);
+  QAccessibleInterface* window = Interface(widget);
+  for (int step = 0; step < 4; ++step) Frame->CmZoomIn();  // 200 %
+  Idle();
+  ASSERT_EQ(window->child(5)->text(QAccessible::Name), "S, sulfur, 32.06");
+  EXPECT_EQ(window->child(5)->rect(), QRect(widget->mapToGlobal(QPoint(360, 80)), QSize(128, 128)));
+  QPoint onTheTile = widget->mapToGlobal(QPoint(424, 90));
+  EXPECT_EQ(window->childAt(onTheTile.x(), onTheTile.y()), window->child(5));
+  QPoint whereItWasUnzoomed = widget->mapToGlobal(QPoint(212, 45));
+  EXPECT_NE(window->childAt(whereItWasUnzoomed.x(), whereItWasUnzoomed.y()), window->child(5));
+}
+
 TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
   PressF2(Choose(507));  // sulfur
   TPracticeWindow* model = Frame->PracticeWindow;

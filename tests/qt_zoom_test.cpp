@@ -179,7 +179,7 @@ TEST_P(PictureOutputTest, PrintToAPdfFileKeepsTheChartsText) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    PrintPicture(Window, printer, Services.Fonts());
+    PrintPictureOn(Window, printer, Services.Fonts());
   }
   ASSERT_TRUE(QFile::exists(file));
   QString pdfToText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

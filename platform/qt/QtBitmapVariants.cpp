@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "platform/Resources.h"
+#include "platform/qt/BitmapImage.h"
+
 namespace {
 
 constexpr int LargestDrawnScale = 4;
@@ -29,13 +32,20 @@ QString ResourcePath(const std::string& name, int drawnScale, bool highContrast)
   return path + QStringLiteral(".png");
 }
 
+// The 1x picture in the specified colours is the one the program's bitmaps
+// hold: it is decoded once, for both.
 const QImage& Drawn(const std::string& name, int drawnScale, bool highContrast) {
   static std::map<std::tuple<std::string, int, bool>, QImage> decoded;
   auto key = std::make_tuple(name, drawnScale, highContrast);
   if (auto found = decoded.find(key); found != decoded.end()) return found->second;
-  QString path = ResourcePath(name, drawnScale, highContrast);
-  QImage image(path);
-  if (image.isNull()) throw std::runtime_error("bitmap resource not found: " + path.toStdString());
+  QImage image;
+  if (drawnScale == 1 && !highContrast) {
+    image = LoadBitmapResource(name).Image->Image;
+  } else {
+    QString path = ResourcePath(name, drawnScale, highContrast);
+    image.load(path);
+    if (image.isNull()) throw std::runtime_error("bitmap resource not found: " + path.toStdString());
+  }
   return decoded.emplace(std::move(key), std::move(image)).first->second;
 }
 

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/BitmapImage.h"
 #include "platform/qt/QtBitmapVariants.h"
 #include "platform/qt/QtFontMatch.h"
 
@@ -191,9 +190,7 @@ void TQtDC::BitBlt(int x, int y, int width, int height, const TMemoryDC& src, in
 // The picture drawn for the device's scale and the palette; at 1:1 in the
 // specified colours it is the bitmap's own.
 QImage TQtDC::PictureFor(const TBitmap& bitmap) const {
-  qreal deviceScale = Scale * Device.devicePixelRatioF();
-  if (deviceScale == 1.0 && !Palette->IsHighContrast()) return bitmap.Image().Image;
-  return BitmapVariant(bitmap.Name(), deviceScale, Palette->IsHighContrast());
+  return BitmapVariant(bitmap.Name(), Scale * Device.devicePixelRatioF(), Palette->IsHighContrast());
 }
 
 int TQtDC::GetDeviceCaps(int index) const {

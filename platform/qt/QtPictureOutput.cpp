@@ -58,7 +58,7 @@ QByteArray PictureSvg([[maybe_unused]] const TWindow& window, [[maybe_unused]] T
 #endif
 }
 
-void PrintPicture(const TWindow& window, QPagedPaintDevice& page, TQtFonts& fonts) {
+void PrintPictureOn(const TWindow& window, QPagedPaintDevice& page, TQtFonts& fonts) {
   TSize logical = LogicalSize(window);
   double scale = std::min(static_cast<double>(page.width()) / logical.cx, static_cast<double>(page.height()) / logical.cy);
   Draw(window, page, logical, scale, fonts);

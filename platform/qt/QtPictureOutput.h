@@ -17,4 +17,4 @@ QImage PictureImage(const TWindow& window, double scale, TQtFonts& fonts);
 QByteArray PictureSvg(const TWindow& window, TQtFonts& fonts);
 // Draws the client's picture onto the page, scaled to fit it, keeping its
 // aspect; text stays text.
-void PrintPicture(const TWindow& window, QPagedPaintDevice& page, TQtFonts& fonts);
+void PrintPictureOn(const TWindow& window, QPagedPaintDevice& page, TQtFonts& fonts);

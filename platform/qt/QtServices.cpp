@@ -101,7 +101,7 @@ bool TQtServices::PrintPicture(TWindow& window) {
   bool accepted = dialog.exec() == QDialog::Accepted;
   ReactivateOwner(ownerWidget);
   if (!accepted) return false;
-  ::PrintPicture(window, printer, FontSet);
+  PrintPictureOn(window, printer, FontSet);
   return true;
 }
 

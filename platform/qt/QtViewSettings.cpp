@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QSettings>
-#include <algorithm>
 
 namespace {
 
@@ -17,19 +16,14 @@ QString StoreName() {
   return id.isEmpty() ? QCoreApplication::applicationName() : id;
 }
 
-bool IsZoomStep(int percent) {
-  return std::find(TViewSettings::ZoomSteps.begin(), TViewSettings::ZoomSteps.end(), percent) !=
-         TViewSettings::ZoomSteps.end();
-}
-
 }  // namespace
 
 TViewSettings LoadKeptViewSettings() {
   QSettings store(QSettings::NativeFormat, QSettings::UserScope, StoreName());
   TViewSettings settings;
-  // A value written by hand that is no zoom step is left alone.
-  int zoom = store.value(ZoomKey, settings.ZoomPercent).toInt();
-  if (IsZoomStep(zoom)) settings.ZoomPercent = zoom;
+  // A zoom written by hand that is no step is taken as the actual size by
+  // the frame's view, as any kept choice is.
+  settings.ZoomPercent = store.value(ZoomKey, settings.ZoomPercent).toInt();
   settings.FitToWindow = store.value(FitKey, false).toBool();
   settings.HighContrast = store.value(ContrastKey, false).toBool();
   return settings;

@@ -69,8 +69,7 @@ QImage TQtWindowWidget::ShownImage() const {
 
 void TQtWindowWidget::paintEvent(QPaintEvent* event) {
   // A window first shown has never been painted: it is painted whole.
-  if (Window.PictureErasures() == 0) Window.Invalidate(true);
-  if (Window.IsInvalid()) Window.PaintInvalid();
+  if (Window.IsInvalid() || Window.PictureErasures() == 0) Window.PaintInvalid();
   // The focus frame inverts what lies below it: the whole picture below it
   // is drawn in this same painting, so inverting gives the same pixels each time.
   QPainter painter(this);
