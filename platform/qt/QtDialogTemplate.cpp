@@ -25,6 +25,7 @@ TDialogTemplate LoadDialogTemplate(const std::string& name) {
     control.Id = entry["id"].toInt();
     control.Box = BoxOf(entry);
     control.Text = entry["text"].toString();
+    if (entry.contains("spoken")) control.Spoken = entry["spoken"].toString();
     control.TabStop = entry["tabstop"].toBool();
     control.Border = entry["border"].toBool();
     dialog.Controls.push_back(control);

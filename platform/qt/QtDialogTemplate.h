@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct TDialogTemplate {
     int Id = 0;
     QRect Box;
     QString Text;
+    // What a screen reader says for a static instead of its text; empty
+    // when the static is read as part of another one's spoken text.
+    std::optional<QString> Spoken;
     bool TabStop = false;
     bool Border = false;
   };
