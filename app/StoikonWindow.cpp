@@ -79,6 +79,7 @@ void TStoikonWindow::SetupWindow() {
   DrawWindow->ShowWindow(SW_HIDE);
   PracticeWindow->ShowWindow(SW_HIDE);
   SetClientWindow(BlankWindow);
+  NameClientByMode();
   GetMenu()->AppendMenu(MF_GRAYED, CM_RANDOMVALUE, "&Random Value");
   GetMenu()->CheckMenuItem(CM_MANUAL, MF_BYCOMMAND | MF_CHECKED);
   ShowView();
@@ -105,6 +106,7 @@ void TStoikonWindow::CmNewSubstance() {
   if (client == BlankWindow || client == otherWindow) {
     client->ShowWindow(SW_HIDE);
     SetClientWindow(modeWindow);
+    NameClientByMode();
     // The client takes the keys, so Manual mode can be worked without a mouse.
     modeWindow->SetFocus();
   }
@@ -121,7 +123,12 @@ void TStoikonWindow::SetMode(bool autoMode) {
   GetMenu()->CheckMenuItem(CM_AUTO, autoMode ? MF_CHECKED : MF_UNCHECKED);
   GetMenu()->CheckMenuItem(CM_MANUAL, autoMode ? MF_UNCHECKED : MF_CHECKED);
   DrawMenuBar();
+  NameClientByMode();
   if (TWindow* client = GetClientWindow()) client->Invalidate(true);
+}
+
+void TStoikonWindow::NameClientByMode() {
+  if (TWindow* client = GetClientWindow()) client->SetTitle(AutoMode ? AutoModeName : ManualModeName);
 }
 
 void TStoikonWindow::CmAuto() { SetMode(true); }

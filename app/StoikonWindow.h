@@ -57,6 +57,8 @@ class TStoikonWindow : public TDecoratedFrame {
  private:
   // Both mode commands: drop the substance of both mode windows.
   void SetMode(bool autoMode);
+  // A reader names the client after the mode, whichever window it is.
+  void NameClientByMode();
   // Shows every window through the view and checks its menu items; a
   // changed view is kept for the next run.
   void ShowView();

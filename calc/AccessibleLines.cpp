@@ -1,6 +1,7 @@
 #include "calc/AccessibleLines.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "calc/DrawWindow.h"
 #include "calc/Quantities.h"
@@ -13,7 +14,9 @@ TAccessibleItem TextLine(const TWindow& window, std::string name, int x, int top
   return {TAccessibleItem::StaticText, std::move(name), TRect{x, top, right, top + height}, false};
 }
 
-TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line) { return TextLine(window, line, line.Text); }
+TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line) {
+  return TextLine(window, line, SpokenPhrase({line.Text}));
+}
 
 TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line, std::string name) {
   return TextLine(window, std::move(name), line.X, line.Y, line.Height);
@@ -23,30 +26,49 @@ std::string SpokenMolFraction(bool molOver, const std::string& other) {
   return molOver ? SpokenPhrase({OneMol, "over", other}) : SpokenPhrase({other, "over", OneMol});
 }
 
+namespace {
+
+// How a reader says the chart's columns and its gram formula mass, around
+// the values: the drawn labels carry their units in brackets or not at all.
+constexpr const char* SpokenGfmCaption = "Gram formula mass:";
+struct TSpokenColumn {
+  TQuantityKind Kind;
+  const char* Label;  // nullptr: the particle column's drawn label
+  const char* Unit;
+};
+constexpr TSpokenColumn SpokenColumns[] = {
+    {KindMass, "Mass:", "grams"}, {KindMoles, "Moles:", "mol"}, {KindParticles, nullptr, ""}, {KindVolume, "Volume:", "liters"}};
+
+}  // namespace
+
+std::string SpokenSubstance(const TDrawWindow& window) {
+  std::string formula = SpokenFormula(window.Formula);
+  bool loneElement = formula.find(' ') == std::string::npos;
+  return SpokenPhrase({SubstanceCaption.Text, loneElement ? "the element" : "", formula});
+}
+
 TAccessibleItem SubstanceLine(const TDrawWindow& window) {
-  return TextLine(window, SubstanceCaption, SpokenPhrase({SubstanceCaption.Text, window.Formula}));
+  return TextLine(window, SubstanceCaption, SpokenSubstance(window));
 }
 
 TAccessibleItem GfmLine(const TDrawWindow& window) {
   char gfm[30];
   FormatNumberText(gfm, window.Gfm);
-  return TextLine(window, GfmCaption, SpokenPhrase({GfmCaption.Text, gfm, GfmUnit}));
+  return TextLine(window, GfmCaption, SpokenPhrase({SpokenGfmCaption, gfm, GfmUnit}));
+}
+
+std::string SpokenChartEntry(const TDrawWindow& window, TQuantityKind kind, const char* particleLabel) {
+  const TSpokenColumn& column =
+      *std::find_if(std::begin(SpokenColumns), std::end(SpokenColumns), [kind](const auto& c) { return c.Kind == kind; });
+  return SpokenPhrase(
+      {column.Label ? column.Label : particleLabel, SpokenNumber(QuantityOf(window, kind)), column.Unit});
 }
 
 void AddChartLines(std::vector<TAccessibleItem>& items, const TDrawWindow& window, const char* particleLabel) {
-  struct TColumn {
-    const char* Label;
-    TQuantityKind Kind;
-  };
-  const TColumn columns[] = {
-      {MassLabel, KindMass}, {MolesLabel, KindMoles}, {particleLabel, KindParticles}, {VolumeLabel, KindVolume}};
-  for (const TColumn& column : columns) {
-    if (column.Kind == KindVolume && !window.IsGas) continue;
-    float value = QuantityOf(window, column.Kind);
-    // An unknown quantity's column is empty.
-    std::string shown = value != 0 ? SpokenNumber(value) : "not known";
+  for (const TSpokenColumn& column : SpokenColumns) {
+    if (QuantityOf(window, column.Kind) == 0) continue;
     // The label above, the value below.
-    items.push_back(TextLine(window, SpokenPhrase({column.Label, shown}), ChartX, ChartLabelY,
+    items.push_back(TextLine(window, SpokenChartEntry(window, column.Kind, particleLabel), ChartX, ChartLabelY,
                              ChartValueY + LargeLine - ChartLabelY));
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/QuantityKind.h"
 #include "calc/ScreenLine.h"
 #include "platform/Accessible.h"
 
@@ -15,7 +16,8 @@ class TWindow;
 // window's fonts is known only while painting, so it reaches to the
 // window's right edge.
 TAccessibleItem TextLine(const TWindow& window, std::string name, int x, int top, int height);
-// A screen line with its own text, and one drawn in pieces, said as name.
+// A screen line with its own text, said as a phrase, and one drawn in
+// pieces, said as name.
 TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line);
 TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line, std::string name);
 
@@ -23,11 +25,15 @@ TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line, std::st
 // 1 mol, as a reader says it: "1 mol over 18 g", "22.4 l over 1 mol".
 std::string SpokenMolFraction(bool molOver, const std::string& other);
 
-// What both modes' screens share.
-// "Substance: H2O".
+// What both modes' screens share. Orca leaves out a line of fewer than
+// three words when it reads a screen, so each says what it is.
+// "Substance: H 2 O"; a lone element "Substance: the element S".
+std::string SpokenSubstance(const TDrawWindow& window);
 TAccessibleItem SubstanceLine(const TDrawWindow& window);
-// The chart's "GFM: 18 g/mol".
+// The chart's "Gram formula mass: 18 grams per mole".
 TAccessibleItem GfmLine(const TDrawWindow& window);
-// The chart's columns, a line each with label and value: "Mass(g): 36",
-// "Moles: not known"; the volume for a gas only.
+// The chart's entry of kind: "Mass: 36 grams", "Molecules: 1.2 times 10 to
+// the 24" (under the particle column's label).
+std::string SpokenChartEntry(const TDrawWindow& window, TQuantityKind kind, const char* particleLabel);
+// A line for each known entry of the chart, in its columns' order.
 void AddChartLines(std::vector<TAccessibleItem>& items, const TDrawWindow& window, const char* particleLabel);

@@ -14,7 +14,7 @@ namespace {
 
 // A quantity with its unit and the formula.
 std::string SpokenQuantity(const TDrawWindow& window, TQuantityKind kind, const char* unit) {
-  return SpokenPhrase({SpokenNumber(QuantityOf(window, kind)), unit, window.Formula});
+  return SpokenPhrase({SpokenNumber(QuantityOf(window, kind)), unit, SpokenFormula(window.Formula)});
 }
 
 // The side of a conversion fraction that is not OneMol.

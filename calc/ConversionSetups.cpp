@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "calc/Announcements.h"
 #include "calc/AutoAccessible.h"
 #include "calc/DrawWindow.h"
 #include "calc/ParticleWords.h"
@@ -101,6 +102,7 @@ class TSetupDrawer {
 void DrawSetup(TDrawWindow& window, TSetupKind kind) {
   TSetupDrawer(window, SetupLayout(kind)).Draw();
   window.DrawnSetups.push_back(SpokenSetup(window, SetupLayout(kind)));
+  window.Announce(FinishedSetupAnnouncement(window.DrawnSetups.back()));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "calc/Announcements.h"
 #include "calc/CommandIds.h"
 #include "calc/ScreenLine.h"
+#include "calc/ScreenTexts.h"
 #include "calc/SubstanceCatalog.h"
 #include "dialogs/CompoundDialog.h"
 #include "dialogs/IndexChecks.h"
@@ -72,6 +74,7 @@ bool TDrawWindow::NewSubstance() {
   Volume = 0;
   HaveSubstance = true;
   CalcPending = false;
+  Announce(NewSubstanceAnnouncement(*this, {StartInstruction(IsGas).Text}));
   return true;
 }
 

@@ -20,10 +20,13 @@ enum TElementTile : int { TileH = 0, TileHe, TileC, TileO, TileNa, TileCl, TileS
 //
 // The state is public: the frame clears it on a mode change, and tests set
 // and read it directly.
+// What a screen reader calls the client while the program is in Auto mode.
+inline constexpr const char* AutoModeName = "Auto mode";
+
 class TDrawWindow : public TWindow {
  public:
   // The title names the window to a screen reader.
-  explicit TDrawWindow(TWindow* parent, const char* title = "Auto mode");
+  explicit TDrawWindow(TWindow* parent, const char* title = AutoModeName);
   ~TDrawWindow() override;
 
   void SetupWindow() override;

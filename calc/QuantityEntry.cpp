@@ -3,10 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/AccessibleLines.h"
+#include "calc/Announcements.h"
 #include "calc/DrawWindow.h"
 #include "calc/EntryLimits.h"
+#include "calc/ParticleWords.h"
 #include "calc/Quantities.h"
 #include "calc/SigFigs.h"
+#include "calc/SubstanceCatalog.h"
 #include "dialogs/InputDialog.h"
 #include "platform/Services.h"
 
@@ -77,6 +81,8 @@ void TDrawWindow::CmRandomValue() {
       StartChart(*this, kind, static_cast<float>((r * 1e23) * 0.01));
       break;
   }
+  Announce(RandomValueAnnouncement(
+      SpokenChartEntry(*this, kind, ParticleWords(AutoSubstance(SubstanceIndex).Particles).ChartLabel)));
 }
 
 void TDrawWindow::CeCalculate(TCommandEnabler& ce) { ce.Enable(CalcPending); }

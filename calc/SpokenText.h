@@ -11,9 +11,15 @@
 std::string SpokenNumber(float value);
 
 // A number text drawn split, mantissa and raised exponent, whatever its
-// value: " 6.020E+23" reads "6.020 times 10 to the 23".
+// value: " 6.020E+23" reads "6.020 times 10 to the 23", "1.25e-5" "1.25
+// times 10 to the minus 5".
 std::string SpokenSplitText(const char* numberText);
 
 // The pieces joined by single blanks, as one phrase: the blanks the layout
-// needs go, and so do those before ":" and "?".
+// needs go, and so do those before ":" and "?". Drawn abbreviations are
+// said in words: "g" as "grams", "g/mol" as "grams per mole", "=" as "equals".
 std::string SpokenPhrase(std::initializer_list<std::string_view> pieces);
+
+// A formula read element by element, each symbol and number a word of its
+// own: "SO2" reads "S O 2", "(NH4)2CO3" "( N H 4 ) 2 C O 3".
+std::string SpokenFormula(const char* formula);

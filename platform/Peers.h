@@ -30,6 +30,10 @@ class TWindowPeer {
   // Gives the window the keyboard focus, now or, for a hidden one, when it
   // is next shown.
   virtual void TakeFocus() = 0;
+  // A screen reader speaks text (TWindow::Announce) where the peer shows it.
+  virtual void Announce(const std::string& text) = 0;
+  // The window's title changed: the name a reader gives it follows.
+  virtual void TitleChanged() = 0;
 };
 
 // A frame: the model changed and the screen follows.

@@ -65,6 +65,17 @@ std::vector<TAccessibleItem> TWindow::GetAccessibleItems() const { return {}; }
 
 void TWindow::PressAccessibleItem(size_t) {}
 
+void TWindow::Announce(std::string text) {
+  Announcement = std::move(text);
+  ++Announcements;
+  if (Peer) Peer->Announce(Announcement);
+}
+
+void TWindow::SetTitle(std::string title) {
+  Title = std::move(title);
+  if (Peer) Peer->TitleChanged();
+}
+
 void TWindow::Invalidate(bool erase) {
   InvalidPending = true;
   ErasePending = ErasePending || erase;

@@ -50,7 +50,9 @@ class TWindow : public TCommandTarget {
   TWindow& operator=(const TWindow&) = delete;
 
   TWindow* GetParent() const { return Parent; }
+  // Also the name a screen reader gives the window.
   const std::string& GetTitle() const { return Title; }
+  void SetTitle(std::string title);
   const std::vector<TWindow*>& GetChildren() const { return Children; }
 
   // Makes the window's peer and creates its children, then runs SetupWindow.
@@ -74,6 +76,12 @@ class TWindow : public TCommandTarget {
   // A reader pressed item index of GetAccessibleItems: a button acts as a
   // click on it does. Nothing by default.
   virtual void PressAccessibleItem(size_t index);
+  // Tells a screen reader's user, in words, what an action changed on the
+  // window, without moving the keyboard focus.
+  void Announce(std::string text);
+  // The latest announcement, and how many there have been.
+  const std::string& GetAnnouncement() const { return Announcement; }
+  unsigned GetAnnouncements() const { return Announcements; }
 
   // Asks for the keyboard focus. The peer gives it whenever the count of
   // requests has grown since it last looked.
@@ -143,6 +151,8 @@ class TWindow : public TCommandTarget {
   bool ErasePending = false;
   bool Visible = false;
   unsigned FocusRequests = 0;
+  std::string Announcement;
+  unsigned Announcements = 0;
   TColor Background = TColor::White;
   std::shared_ptr<TDisplayList> PictureOps = std::make_shared<TDisplayList>();
   unsigned Erasures = 0;

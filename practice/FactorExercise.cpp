@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "calc/Announcements.h"
 #include "calc/Quantities.h"
 #include "platform/DC.h"
 #include "platform/Services.h"
 #include "practice/Factors.h"
+#include "practice/PracticeAccessible.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeText.h"
 #include "practice/PracticeWindow.h"
@@ -142,10 +144,14 @@ void PickFactor(TPracticeWindow& window, const TPoint& point) {
   window.DrawPickedFactor(factor, dc);
   Services().MessageBeep(MB_ICONINFORMATION);
   ++window.Step;
-  if (window.Route[window.Step] != RouteEnd) return;
+  if (window.Route[window.Step] != RouteEnd) {
+    window.Announce(PartialSetupAnnouncement(SpokenSetupRow(window)));
+    return;
+  }
 
   if (FactorInfo(factor).IntoMoles) window.Moles = window.CurrentMoles;
   window.DrawAnswer(factor, dc);
+  window.Announce(FinishedSetupAnnouncement(SpokenSetupRow(window)));
   window.MessageBox("You did it!!!  Be sure to copy this setup onto your paper.", "Hooray!!!", MB_ICONEXCLAMATION);
   window.QuestionActive = false;
   window.Calculate();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Services.h"
+#include "practice/PracticeAccessible.h"
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
@@ -15,6 +16,7 @@ void ClickTile(TPracticeWindow& window, const TPoint& point) {
     ++window.TileClicks[k];
     // Drawn while the message below is open, so the student sees the sum judged.
     window.Invalidate(false);
+    window.Announce(TilePickAnnouncement(window, k));
   }
 
   // Any weight in the same whole-number step as the substance's is right.
@@ -29,5 +31,6 @@ void ClickTile(TPracticeWindow& window, const TPoint& point) {
     window.CurrentWeight = 0;
     for (int& clicks : window.TileClicks) clicks = 0;
     window.Invalidate(true);
+    window.Announce(RestartAnnouncement(window));
   }
 }

@@ -1,6 +1,7 @@
 #include "practice/PracticeAccessible.h"
 
 #include "calc/AccessibleLines.h"
+#include "calc/Announcements.h"
 #include "calc/Quantities.h"
 #include "calc/ScreenTexts.h"
 #include "calc/SpokenText.h"
@@ -24,15 +25,11 @@ float Given(const TPracticeWindow& window) { return QuantityOf(window, static_ca
 std::string QuestionLine(const TPracticeWindow& window) {
   return SpokenPhrase({QuestionStart.Text, Unit(window, UnitWords(window.TargetKind).Asked), QuestionMiddle,
                        SpokenNumber(Given(window)), Unit(window, UnitWords(window.GivenKind).Given), QuestionOf,
-                       window.Formula, QuestionEnd});
+                       SpokenFormula(window.Formula), QuestionEnd});
 }
 
-// The given fraction, whose "over 1" goes unsaid, then what the picks added.
-std::string SetupRow(const TPracticeWindow& window) {
-  std::string row =
-      SpokenPhrase({SpokenNumber(Given(window)), Unit(window, UnitWords(window.GivenKind).Short), window.Formula});
-  for (const std::string& piece : window.DrawnSetups) row += " " + piece;
-  return row;
+std::string WeightLine(const TPracticeWindow& window) {
+  return SpokenPhrase({WeightCaption.Text, SpokenNumber(window.CurrentWeight), WeightUnit});
 }
 
 // The counts under the tiles; a count of 0 is not drawn.
@@ -48,8 +45,7 @@ std::string ClicksLine(const TPracticeWindow& window) {
 }
 
 void AddBuilderLines(std::vector<TAccessibleItem>& items, const TPracticeWindow& window) {
-  items.push_back(TextLine(window, WeightCaption,
-                           SpokenPhrase({WeightCaption.Text, SpokenNumber(window.CurrentWeight), WeightUnit})));
+  items.push_back(TextLine(window, WeightCaption, WeightLine(window)));
   items.push_back(TextLine(window, BuilderTask));
   items.push_back(TextLine(window, BuilderInstruction));
   items.push_back(TextLine(window, ClicksCaption, ClicksLine(window)));
@@ -62,7 +58,7 @@ void AddExerciseLines(std::vector<TAccessibleItem>& items, const TPracticeWindow
   items.push_back(TextLine(window, QuestionLine(window), QuestionStart.X, QuestionStart.Y - QuestionExponentRise,
                            QuestionStart.Height + QuestionExponentRise));
   items.push_back(TextLine(window, FactorInstruction));
-  items.push_back(TextLine(window, SetupRow(window), SetupRowX, SetupRowTop, SetupRowHeight));
+  items.push_back(TextLine(window, SpokenSetupRow(window), SetupRowX, SetupRowTop, SetupRowHeight));
 }
 
 }  // namespace
@@ -79,7 +75,25 @@ std::string SpokenPickedFactor(const TPracticeWindow& window, int factor) {
 std::string SpokenAnswer(const TPracticeWindow& window, int factor) {
   TQuantityKind answered = ResultKind(factor);
   return SpokenPhrase({"equals", SpokenNumber(QuantityOf(window, answered)), Unit(window, UnitWords(answered).Given),
-                       window.Formula});
+                       SpokenFormula(window.Formula)});
+}
+
+std::string SpokenSetupRow(const TPracticeWindow& window) {
+  std::string row = SpokenPhrase(
+      {SpokenNumber(Given(window)), Unit(window, UnitWords(window.GivenKind).Short), SpokenFormula(window.Formula)});
+  for (const std::string& piece : window.DrawnSetups) row += " " + piece;
+  return row;
+}
+
+std::string TilePickAnnouncement(const TPracticeWindow& window, int k) {
+  const char* symbol = ElementFace(PracticeSubstance(window.SubstanceIndex).Tiles[k]).Symbol;
+  int clicks = window.TileClicks[k];
+  return SpokenSentences({std::string(symbol) + ", " + std::to_string(clicks) + (clicks == 1 ? " time" : " times"),
+                          WeightLine(window)});
+}
+
+std::string RestartAnnouncement(const TPracticeWindow& window) {
+  return SpokenSentences({"Start again", WeightLine(window)});
 }
 
 std::vector<TAccessibleItem> TPracticeWindow::GetAccessibleItems() const {

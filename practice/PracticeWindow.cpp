@@ -2,14 +2,16 @@
 
 #include <cstring>
 
+#include "calc/Announcements.h"
 #include "dialogs/CompoundDialog.h"
 #include "platform/Services.h"
 #include "practice/FactorExercise.h"
 #include "practice/GfmBuilder.h"
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeItems.h"
+#include "practice/PracticeText.h"
 
-TPracticeWindow::TPracticeWindow(TWindow* parent) : TDrawWindow(parent, "Manual mode") {}
+TPracticeWindow::TPracticeWindow(TWindow* parent) : TDrawWindow(parent, ManualModeName) {}
 
 TPracticeWindow::~TPracticeWindow() = default;
 
@@ -44,6 +46,7 @@ bool TPracticeWindow::NewSubstance() {
   CurrentMoles = 0;
   CurrentWeight = 0;
   for (int& clicks : TileClicks) clicks = 0;
+  Announce(NewSubstanceAnnouncement(*this, {BuilderTask.Text, BuilderInstruction.Text}));
   return true;
 }
 

@@ -11,6 +11,9 @@
 // clicking conversion factors in the order that makes the units cancel.
 // It answers left-button clicks, and keys that do the same (KeyboardFocus.h):
 // none of the Auto-mode commands.
+// What a screen reader calls the client while the program is in Manual mode.
+inline constexpr const char* ManualModeName = "Manual mode";
+
 class TPracticeWindow : public TDrawWindow {
  public:
   explicit TPracticeWindow(TWindow* parent);

@@ -57,8 +57,8 @@ TEST_F(PracticeAccessibleTest, TheTileScreenReadsItsLinesThenItsTiles) {
   EXPECT_EQ(Seen(), (std::vector<TSeen>{{Text, "Press F2 to start a new substance."}}));
   Choose(AmmoniumCarbonate);
   EXPECT_EQ(Seen(), (std::vector<TSeen>{
-                        {Text, "Substance: (NH4)2CO3"},
-                        {Text, "Current weight = 0 grams/mole"},
+                        {Text, "Substance: ( N H 4 ) 2 C O 3"},
+                        {Text, "Current weight equals 0 grams per mole"},
                         {Text, "Find the gram formula mass."},
                         {Text, "Click on the symbols the number of times you want to use them."},
                         {Text, "Number of times clicked: none"},
@@ -78,21 +78,19 @@ TEST_F(PracticeAccessibleTest, TheTileScreenReadsItsLinesThenItsTiles) {
   ClickTile(1);
   ClickTile(4);
   std::vector<TSeen> seen = Seen();
-  EXPECT_EQ(seen[1].Name, "Current weight = 18 grams/mole");
+  EXPECT_EQ(seen[1].Name, "Current weight equals 18 grams per mole");
   EXPECT_EQ(seen[4].Name, "Number of times clicked: H 2, O 1");
 }
 
 TEST_F(PracticeAccessibleTest, TheQuestionScreenReadsChartQuestionSetupAndFactors) {
   PoseSulfurQuestion();
   EXPECT_EQ(Seen(), (std::vector<TSeen>{
-                        {Text, "Substance: S"},
-                        {Text, "GFM: 32.1 g/mol"},
-                        {Text, "Mass(g): 64"},
-                        {Text, "Moles: not known"},
-                        {Text, "Atoms: not known"},
+                        {Text, "Substance: the element S"},
+                        {Text, "Gram formula mass: 32.1 grams per mole"},
+                        {Text, "Mass: 64 grams"},
                         {Text, "How many atoms are there in 64 grams of S?"},
                         {Text, "Click on the conversion factors you want to use above."},
-                        {Text, "64 g S"},
+                        {Text, "64 grams S"},
                         {Button, "32.1 grams over 1 mol"},
                         {Button, "6.02 times 10 to the 23 atoms over 1 mol"},
                         {Button, "22.4 liters over 1 mol"},
@@ -105,9 +103,9 @@ TEST_F(PracticeAccessibleTest, TheQuestionScreenReadsChartQuestionSetupAndFactor
 TEST_F(PracticeAccessibleTest, PicksAddToTheSetupRowUntilTheNextRepaint) {
   PoseSulfurQuestion();
   ClickFactor(MolesToParticles);  // refused: nothing drawn
-  EXPECT_EQ(SetupRow(), "64 g S");
+  EXPECT_EQ(SetupRow(), "64 grams S");
   ClickFactor(GramsToMoles);
-  EXPECT_EQ(SetupRow(), "64 g S times 1 mol over 32.1 g");
+  EXPECT_EQ(SetupRow(), "64 grams S times 1 mol over 32.1 grams");
 
   // The last factor, as its pick draws it, and the answer.
   window.Particles = static_cast<float>(6.023e23 * (64 / 32.06));
@@ -115,11 +113,11 @@ TEST_F(PracticeAccessibleTest, PicksAddToTheSetupRowUntilTheNextRepaint) {
   window.DrawPickedFactor(MolesToParticles, dc);
   window.DrawAnswer(MolesToParticles, dc);
   EXPECT_EQ(SetupRow(),
-            "64 g S times 1 mol over 32.1 g times 6.02 times 10 to the 23 atoms over 1 mol equals 1.2 times 10 to the "
-            "24 atoms S");
+            "64 grams S times 1 mol over 32.1 grams times 6.02 times 10 to the 23 atoms over 1 mol equals 1.2 times 10 "
+            "to the 24 atoms S");
 
   PaintLog();
-  EXPECT_EQ(SetupRow(), "64 g S");
+  EXPECT_EQ(SetupRow(), "64 grams S");
 }
 
 TEST_F(PracticeAccessibleTest, TheKeyboardFocusIsTheFocusedItem) {
@@ -144,7 +142,7 @@ TEST_F(PracticeAccessibleTest, PressingAButtonClicksItsCentreAndPressingAnything
   EXPECT_EQ(Captions(), std::vector<std::string>{"Warning!!!"});
   window.PressAccessibleItem(first + 3);  // 1 mol over 32.1 grams
   EXPECT_EQ(window.Step, 1);
-  EXPECT_EQ(SetupRow(), "64 g S times 1 mol over 32.1 g");
+  EXPECT_EQ(SetupRow(), "64 grams S times 1 mol over 32.1 grams");
 }
 
 TEST_F(PracticeAccessibleTest, AFinishedChartHasNoButtonsAndAPromptNothingElse) {
@@ -160,6 +158,54 @@ TEST_F(PracticeAccessibleTest, AFinishedChartHasNoButtonsAndAPromptNothingElse) 
 
   ClearForModeChange(window);
   EXPECT_EQ(Seen(), (std::vector<TSeen>{{Text, "Press F2 to start a new substance."}}));
+}
+
+// What the window tells a reader's user after each action that changes the
+// screen without moving the focus.
+TEST_F(PracticeAccessibleTest, AnnouncesTheSubstanceEachPickAndTheRestart) {
+  Choose(SO2);
+  EXPECT_EQ(window.GetAnnouncement(),
+            "Substance: S O 2. Find the gram formula mass. Click on the symbols the number of times you want to use "
+            "them.");
+  const struct {
+    int Tile;  // 0: a click beside the tiles
+    unsigned Announcements;
+    const char* Last;
+  } clicks[] = {
+      {2, 1, "O, 1 time. Current weight equals 16 grams per mole."},
+      {0, 0, "O, 1 time. Current weight equals 16 grams per mole."},
+      {2, 1, "O, 2 times. Current weight equals 32 grams per mole."},
+      {2, 1, "O, 3 times. Current weight equals 48 grams per mole."},
+      {2, 1, "O, 4 times. Current weight equals 64 grams per mole."},  // 64.0: still below 64.06
+      // Too heavy: the pick, then the count started again behind "Boo!!".
+      {2, 2, "Start again. Current weight equals 0 grams per mole."},
+      {1, 1, "S, 1 time. Current weight equals 32.1 grams per mole."},
+      {2, 1, "O, 1 time. Current weight equals 48.1 grams per mole."},
+      {2, 1, "O, 2 times. Current weight equals 64.1 grams per mole."},  // right: "Goody for you!!"
+  };
+  for (const auto& click : clicks) {
+    unsigned before = window.GetAnnouncements();
+    if (click.Tile) ClickTile(click.Tile);
+    else Click(250, 72);
+    EXPECT_EQ(window.GetAnnouncements() - before, click.Announcements) << click.Last;
+    EXPECT_EQ(window.GetAnnouncement(), click.Last);
+  }
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Boo!!", "Goody for you!!"}));
+}
+
+TEST_F(PracticeAccessibleTest, AnnouncesEachRightFactorWithTheSetupSoFarAndTheFinishedSetup) {
+  PoseSulfurQuestion();
+  unsigned before = window.GetAnnouncements();
+  ClickFactor(MolesToParticles);  // refused
+  EXPECT_EQ(window.GetAnnouncements(), before);
+  ClickFactor(GramsToMoles);
+  EXPECT_EQ(window.GetAnnouncement(), "Right factor. The setup so far: 64 grams S times 1 mol over 32.1 grams.");
+  ClickFactor(MolesToParticles);
+  EXPECT_EQ(window.GetAnnouncement(),
+            "The setup: 64 grams S times 1 mol over 32.1 grams times 6.02 times 10 to the 23 atoms over 1 mol equals "
+            "1.2 times 10 to the 24 atoms S.");
+  EXPECT_EQ(window.GetAnnouncements(), before + 2);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Warning!!!", "Hooray!!!"}));
 }
 
 }  // namespace

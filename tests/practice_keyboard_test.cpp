@@ -109,10 +109,10 @@ TEST_F(PracticeTest, FactorBoxesAreNamedAsTheyShowTheirFractions) {
   Pose(KindMoles, KindMass);
   EXPECT_EQ(NamesOf(window), (std::vector<std::string>{
                                  "72.1 grams over 1 mol",
-                                 "6.02 times 10 to the 23 form unts over 1 mol",
+                                 "6.02 times 10 to the 23 formula units over 1 mol",
                                  "22.4 liters over 1 mol",
                                  "1 mol over 72.1 grams",
-                                 "1 mol over 6.02 times 10 to the 23 form unts",
+                                 "1 mol over 6.02 times 10 to the 23 formula units",
                                  "1 mol over 22.4 liters",
                              }));
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "calc/CommandIds.h"
 #include "calc/DrawWindow.h"
 #include "platform/Services.h"
+#include "platform/qt/QtAnnouncer.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindowAccessible.h"
 #include "practice/PracticeLayout.h"
@@ -161,12 +163,14 @@ TEST_F(QtAccessibleTest, TheSubstanceDialogsReadEachFormulaWhole) {
       EXPECT_EQ(radio->role(), QAccessible::RadioButton);
       manual.push_back(NameOf(radio));
     }
-    // The formula's pieces label their button rather than read on their own.
+    // The formula's pieces are in the button's name, and not read again.
+    std::vector<std::string> shown;
+    for (QLabel* label : modal.findChildren<QLabel*>()) {
+      if (!Interface(label)->state().invisible) shown.push_back(label->text().toStdString());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{});
     QAccessibleInterface* first = Interface(modal.findChild<QRadioButton*>("501"));
-    std::vector<std::string> labels;
-    for (const auto& [label, relation] : first->relations(QAccessible::Label)) labels.push_back(NameOf(label));
-    std::sort(labels.begin(), labels.end());
-    EXPECT_EQ(labels, (std::vector<std::string>{"2", "SO"}));
+    EXPECT_TRUE(first->relations(QAccessible::Label).isEmpty());
     TModalScript::PressKey(modal, Qt::Key_Escape);
   });
   EXPECT_EQ(manual,
@@ -187,8 +191,13 @@ TEST_F(QtAccessibleTest, TheSubstanceDialogsReadEachFormulaWhole) {
               EXPECT_EQ(NameOf(dialog), "Enter Value");
               std::vector<std::string> names;
               CollectNames(dialog, names);
-              for (const char* text : {"To use scientific notation use 'E' notation.", "OK", "Cancel"})
+              for (const char* text : {"To use scientific notation use 'E' notation.",
+                                       "For example 1.25 times 10 to the minus 5 is 1.25e-5.", "OK", "Cancel"})
                 EXPECT_NE(std::find(names.begin(), names.end(), text), names.end()) << text;
+              // The raised exponent is read within its line, not on its own.
+              for (QLabel* label : modal.findChildren<QLabel*>()) {
+                if (label->text() == "-5") EXPECT_TRUE(Interface(label)->state().invisible);
+              }
               EXPECT_EQ(NameOf(Interface(modal.findChild<QLineEdit*>())),
                         "Enter the value below using 3 significant figures:");
               TModalScript::PressButton(modal, "Cancel");
@@ -201,8 +210,8 @@ TEST_F(QtAccessibleTest, TheAutoScreensReadTheirLinesAndTheSetupDrawn) {
   PressF2(Choose(503));  // water
   QAccessibleInterface* window = Interface(Frame->DrawWindow);
   EXPECT_EQ(ChildrenOf(window), (std::vector<TNode>{
-                                    {Line, "Substance: H2O"},
-                                    {Line, "Gram Formula Mass = 2(1.008) + 16.00 = 18.02 g/mol"},
+                                    {Line, "Substance: H 2 O"},
+                                    {Line, "Gram Formula Mass equals 2(1.008) + 16.00 equals 18.02 grams per mole"},
                                     {Line, "Click on new mass, moles, molecules, or random value."},
                                 }));
 
@@ -212,25 +221,23 @@ TEST_F(QtAccessibleTest, TheAutoScreensReadTheirLinesAndTheSetupDrawn) {
             }},
             [this] { QTest::mouseClick(Button(CM_NEWMASS), Qt::LeftButton); });
   EXPECT_EQ(ChildrenOf(window), (std::vector<TNode>{
-                                    {Line, "Substance: H2O"},
-                                    {Line, "GFM: 18 g/mol"},
-                                    {Line, "Mass(g): 36"},
-                                    {Line, "Moles: not known"},
-                                    {Line, "Molecules: not known"},
+                                    {Line, "Substance: H 2 O"},
+                                    {Line, "Gram formula mass: 18 grams per mole"},
+                                    {Line, "Mass: 36 grams"},
                                     {Line, "Click on calculate to find another quantity."},
                                 }));
 
   Events.clear();
   Answering({Choose(513)}, [this] { QTest::mouseClick(Button(CM_CALCULATE), Qt::LeftButton); });
   const TNode setup{Line,
-                    "36 g H2O times 1 mol over 18 g times 6.020 times 10 to the 23 Molecules over 1 mol equals 1.2 "
-                    "times 10 to the 24 Molecules H2O"};
+                    "36 grams H 2 O times 1 mol over 18 grams times 6.020 times 10 to the 23 Molecules over 1 mol equals "
+                    "1.2 times 10 to the 24 Molecules H 2 O"};
   std::vector<TNode> children = ChildrenOf(window);
-  ASSERT_EQ(children.size(), 7u);
-  EXPECT_EQ(children[4], (TNode{Line, "Molecules: 1.2 times 10 to the 24"}));
-  EXPECT_EQ(children[6], setup);
+  ASSERT_EQ(children.size(), 6u);
+  EXPECT_EQ(children[3], (TNode{Line, "Molecules: 1.2 times 10 to the 24"}));
+  EXPECT_EQ(children[5], setup);
   // A new line: the screen's children are made anew, in order.
-  EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, children[4]), 1);
+  EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, children[3]), 1);
   EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, setup), 1);
   EXPECT_EQ(Events.back().second, setup);
 
@@ -238,10 +245,10 @@ TEST_F(QtAccessibleTest, TheAutoScreensReadTheirLinesAndTheSetupDrawn) {
   Events.clear();
   Frame->DrawWindow->Invalidate(true);
   Idle();
-  EXPECT_EQ(window->childCount(), 6);
+  EXPECT_EQ(window->childCount(), 5);
   // Those gone from the window have nothing left to say.
   EXPECT_EQ(EventsOf(QAccessible::ObjectDestroyed, {Line, ""}), 1);
-  EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, children[4]), 1);
+  EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, children[3]), 1);
 }
 
 // Zoomed, a reader finds each piece where the screen shows it: the bounds
@@ -266,8 +273,8 @@ TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
   QWidget* widget = PeerWidget(model);
   QAccessibleInterface* window = Interface(widget);
   EXPECT_EQ(ChildrenOf(window), (std::vector<TNode>{
-                                    {Line, "Substance: S"},
-                                    {Line, "Current weight = 0 grams/mole"},
+                                    {Line, "Substance: the element S"},
+                                    {Line, "Current weight equals 0 grams per mole"},
                                     {Line, "Find the gram formula mass."},
                                     {Line, "Click on the symbols the number of times you want to use them."},
                                     {Line, "Number of times clicked: none"},
@@ -289,9 +296,9 @@ TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
   }
   ASSERT_NE(model->Route[1], RouteEnd);
   std::vector<TNode> children = ChildrenOf(window);
-  ASSERT_EQ(children.size(), 14u);
-  EXPECT_EQ(children[5].Name.rfind("How many ", 0), 0u) << children[5].Name;
-  const int firstBox = 8;
+  ASSERT_EQ(children.size(), 12u);
+  EXPECT_EQ(children[3].Name.rfind("How many ", 0), 0u) << children[3].Name;
+  const int firstBox = 6;
   auto placeOf = [&](int factor) {
     for (int box = 0; box < FactorBoxCount; ++box) {
       if (FactorBoxes[box].Factor == factor) return firstBox + box;
@@ -327,7 +334,7 @@ TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
   Press(window, placeOf(model->Route[0]));
   Idle();
   ASSERT_EQ(model->Step, 1);
-  TNode row = ChildrenOf(window)[7];
+  TNode row = ChildrenOf(window)[5];
   EXPECT_NE(row.Name.find(" times 1 mol over ", 0), std::string::npos) << row.Name;
   EXPECT_EQ(EventsOf(QAccessible::NameChanged, row), 1);
 
@@ -336,14 +343,19 @@ TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
   std::string finished;
   Events.clear();
   Answering({[&](QWidget& modal) {
-              finished = NameOf(window->child(7));
+              finished = NameOf(window->child(6));  // the answer's particles have a line now
               Ok("Hooray!!!")(modal);
             }},
             [&] { Press(window, placeOf(model->Route[1])); });
-  EXPECT_EQ(finished.rfind("64 g S times 1 mol over 32.1 g times ", 0), 0u) << finished;
+  EXPECT_EQ(finished.rfind("64 grams S times 1 mol over 32.1 grams times ", 0), 0u) << finished;
   EXPECT_NE(finished.find(" equals 1.2 times 10 to the 24 atoms S"), std::string::npos) << finished;
   ASSERT_TRUE(model->QuestionActive);
-  EXPECT_EQ(EventsOf(QAccessible::NameChanged, ChildrenOf(window)[5]), 1);
+  // Mass and particles known: the answer's line came with it, and the new
+  // question is told of as a changed name.
+  std::vector<TNode> next = ChildrenOf(window);
+  ASSERT_EQ(next.size(), 13u);
+  EXPECT_EQ(next[4].Name.rfind("How many ", 0), 0u) << next[4].Name;
+  EXPECT_EQ(EventsOf(QAccessible::NameChanged, next[4]), 1);
   EXPECT_EQ(window->focusChild(), nullptr);
 
   // A mode command leaves the prompt alone: the focused item went with its
@@ -355,8 +367,62 @@ TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
   const TNode prompt{Line, "Press F2 to start a new substance."};
   EXPECT_EQ(ChildrenOf(window), std::vector<TNode>{prompt});
   EXPECT_EQ(EventsOf(QAccessible::ObjectCreated, prompt), 1);
-  EXPECT_EQ(CountOf(QAccessible::ObjectDestroyed), 14);
+  EXPECT_EQ(CountOf(QAccessible::ObjectDestroyed), 13);
   EXPECT_EQ(EventsOf(QAccessible::Focus, {QAccessible::Pane, "Manual mode"}), 1);
+}
+
+// Counts the times a widget is shown.
+class TShowCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++Shows;
+    return false;
+  }
+  int Shows = 0;
+};
+
+// Orca speaks an object of the Notification role each time it shows: each
+// announcement shows the frame's announcer anew with its text, and the
+// keyboard focus stays where it was.
+TEST_F(QtAccessibleTest, EachAnnouncementShowsTheNotificationWithItsText) {
+  PressF2(Choose(501));  // sulfur dioxide
+  QWidget* client = PeerWidget(Frame->PracticeWindow);
+  TQtAnnouncer* announcer = AnnouncerOf(*client);
+  ASSERT_NE(announcer, nullptr);
+  QAccessibleInterface* spoken = Interface(announcer);
+  EXPECT_EQ(spoken->role(), QAccessible::Notification);
+  EXPECT_FALSE(spoken->state().invisible);
+  EXPECT_FALSE(spoken->state().focusable);
+  EXPECT_EQ(NameOf(spoken),
+            "Substance: S O 2. Find the gram formula mass. Click on the symbols the number of times you want to use "
+            "them.");
+
+  TShowCounter shows;
+  announcer->installEventFilter(&shows);
+  QTest::keyClick(client, Qt::Key_Tab);  // the S tile
+  QTest::keyClick(client, Qt::Key_Space);
+  EXPECT_EQ(NameOf(spoken), "S, 1 time. Current weight equals 32.1 grams per mole.");
+  QTest::keyClick(client, Qt::Key_Tab);  // the O tile
+  QTest::keyClick(client, Qt::Key_Space);
+  EXPECT_EQ(NameOf(spoken), "O, 1 time. Current weight equals 48.1 grams per mole.");
+  EXPECT_EQ(shows.Shows, 2);
+  EXPECT_TRUE(client->hasFocus());
+  EXPECT_EQ(NameOf(Interface(client)->focusChild()), "O, oxygen, 16.00");
+  announcer->removeEventFilter(&shows);
+}
+
+// After a mode command the prompt is named by the mode it is in, whichever
+// window shows it.
+TEST_F(QtAccessibleTest, TheClientIsNamedAfterTheCurrentMode) {
+  EXPECT_EQ(NameOf(Interface(Frame->BlankWindow)), "Manual mode");
+  MenuAction("&Auto")->trigger();
+  EXPECT_EQ(NameOf(Interface(Frame->BlankWindow)), "Auto mode");
+  PressF2(Choose(503));
+  MenuAction("Ma&nual")->trigger();
+  EXPECT_EQ(NameOf(Interface(Frame->DrawWindow)), "Manual mode");
+  MenuAction("&Auto")->trigger();
+  PressF2(Choose(503));
+  EXPECT_EQ(NameOf(Interface(Frame->DrawWindow)), "Auto mode");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFontMatch.h"
 #include "platform/qt/QtRadioGroupKeys.h"
+#include "platform/qt/QtSilentText.h"
 #include "platform/qt/QtTitleBar.h"
 
 namespace {
@@ -82,11 +83,14 @@ class TQtDialog : public QDialog {
   TDialog& Dialog;
 };
 
-QWidget* MakeControl(const TDialogTemplate::TControl& control, TQtDialog& window, TDialog& dialog,
+QWidget* MakeControl(const TDialogTemplate::TControl& control, bool silent, TQtDialog& window, TDialog& dialog,
                      QButtonGroup& radioGroup) {
   if (control.Kind == "groupbox") return new QGroupBox(control.Text, &window);
   if (control.Kind == "static") {
-    auto* label = new QLabel(control.Text, &window);
+    auto* label = new QLabel(&window);
+    // Silenced before its text can tell a reader of it.
+    if (silent) SilenceForReaders(*label);
+    label->setText(control.Text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -116,39 +120,57 @@ QWidget* MakeControl(const TDialogTemplate::TControl& control, TQtDialog& window
 bool OverlapsRow(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
 bool OverlapsColumn(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
 
-// What a reader says for the controls without text of their own. A radio
-// button is read by the static texts on its row to its right, joined in x
-// order: a formula whose subscript digits are statics of their own reads
-// "H2O". An edit is read by the static text just above it. Those statics
-// then label their control, so a reader takes them for its label and not
-// for texts of their own.
+// The statics on the row of a radio button without text, to its right, in
+// x order: its formula, whose subscript digits are statics of their own.
+std::vector<size_t> FormulaPieces(const TDialogTemplate& layout, size_t radio) {
+  const std::vector<TDialogTemplate::TControl>& controls = layout.Controls;
+  std::vector<size_t> pieces;
+  if (controls[radio].Kind != "radiobutton" || !controls[radio].Text.isEmpty()) return pieces;
+  const QRect& box = controls[radio].Box;
+  for (size_t s = 0; s < controls.size(); ++s) {
+    if (controls[s].Kind == "static" && controls[s].Box.x() > box.x() && OverlapsRow(controls[s].Box, box))
+      pieces.push_back(s);
+  }
+  std::sort(pieces.begin(), pieces.end(), [&](size_t a, size_t b) { return controls[a].Box.x() < controls[b].Box.x(); });
+  return pieces;
+}
+
+// The statics a reader passes over: a formula's pieces, read once as their
+// button's name, and those whose template gives them nothing to speak.
+// Known before the controls are made, as a reader may ask for one at once.
+std::vector<bool> SilentStatics(const TDialogTemplate& layout) {
+  std::vector<bool> silent(layout.Controls.size(), false);
+  for (size_t c = 0; c < layout.Controls.size(); ++c) {
+    const std::optional<QString>& spoken = layout.Controls[c].Spoken;
+    if (spoken && spoken->isEmpty()) silent[c] = true;
+    for (size_t piece : FormulaPieces(layout, c)) silent[piece] = true;
+  }
+  return silent;
+}
+
+// What a reader says for the controls without text of their own: a radio
+// button its formula, an edit the static text just above it, which labels
+// it. A static whose template says what it speaks is read so.
 void NameControlsByTheirStatics(const TDialogTemplate& layout, const std::vector<QWidget*>& made) {
   const std::vector<TDialogTemplate::TControl>& controls = layout.Controls;
-  auto label = [&](size_t text, size_t control) {
-    if (auto* shown = qobject_cast<QLabel*>(made[text])) shown->setBuddy(made[control]);
-  };
   for (size_t c = 0; c < controls.size(); ++c) {
-    const QRect& box = controls[c].Box;
-    std::vector<size_t> row;
+    if (controls[c].Spoken && !controls[c].Spoken->isEmpty()) made[c]->setAccessibleName(*controls[c].Spoken);
+    std::vector<size_t> pieces = FormulaPieces(layout, c);
+    if (!pieces.empty()) {
+      QString name;
+      for (size_t s : pieces) name += controls[s].Text;
+      made[c]->setAccessibleName(name);
+    }
+    if (controls[c].Kind != "edit") continue;
     std::optional<size_t> above;
     for (size_t s = 0; s < controls.size(); ++s) {
       const QRect& text = controls[s].Box;
-      if (controls[s].Kind != "static") continue;
-      if (text.x() > box.x() && OverlapsRow(text, box)) row.push_back(s);
-      if (text.bottom() < box.top() && OverlapsColumn(text, box) &&
-          (!above || text.bottom() > controls[*above].Box.bottom()))
+      if (controls[s].Kind == "static" && text.bottom() < controls[c].Box.top() &&
+          OverlapsColumn(text, controls[c].Box) && (!above || text.bottom() > controls[*above].Box.bottom()))
         above = s;
     }
-    if (controls[c].Kind == "radiobutton" && controls[c].Text.isEmpty()) {
-      std::sort(row.begin(), row.end(), [&](size_t a, size_t b) { return controls[a].Box.x() < controls[b].Box.x(); });
-      QString name;
-      for (size_t s : row) {
-        name += controls[s].Text;
-        label(s, c);
-      }
-      made[c]->setAccessibleName(name);
-    } else if (controls[c].Kind == "edit" && above) {
-      label(*above, c);
+    if (above) {
+      if (auto* shown = qobject_cast<QLabel*>(made[*above])) shown->setBuddy(made[c]);
     }
   }
 }
@@ -215,8 +237,9 @@ class TQtDialogPeer : public TDialogPeer {
     QSize size(std::max(box.width(), TitleBarWidth(layout.Caption)), box.height() + titleBarHeight);
     QPoint offset((size.width() - box.width()) / 2, titleBarHeight);
     std::vector<QWidget*> made;
+    std::vector<bool> silent = SilentStatics(layout);
     for (const TDialogTemplate::TControl& control : layout.Controls) {
-      QWidget* widget = MakeControl(control, Window, dialog, RadioGroup);
+      QWidget* widget = MakeControl(control, silent[made.size()], Window, dialog, RadioGroup);
       made.push_back(widget);
       widget->setObjectName(QString::number(control.Id));
       widget->setGeometry(units.ToPixels(control.Box).translated(offset));

@@ -9,6 +9,7 @@
 
 #include "platform/Peers.h"
 #include "platform/Window.h"
+#include "platform/qt/QtAnnouncer.h"
 #include "platform/qt/QtDC.h"
 
 class TFrameWindow;
@@ -66,6 +67,16 @@ class TQtWidgetPeer : public TRole {
     return OwnWidget ? TRect{0, 0, OwnWidget->width(), OwnWidget->height()} : TRect{};
   }
   void PictureChanged() override { Invalidate(); }
+  void Announce(const std::string& text) override {
+    if (OwnWidget) ::Announce(*OwnWidget, text);
+  }
+  // A top-level window is named by its title, any other by its accessible name.
+  void TitleChanged() override {
+    if (!OwnWidget) return;
+    QString title = QString::fromStdString(Window.GetTitle());
+    if (OwnWidget->isWindow()) OwnWidget->setWindowTitle(title);
+    else OwnWidget->setAccessibleName(title);
+  }
 
  protected:
   QWidget* Widget() const { return OwnWidget; }

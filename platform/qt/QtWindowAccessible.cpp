@@ -11,6 +11,8 @@
 
 #include "platform/Accessible.h"
 #include "platform/Window.h"
+#include "platform/qt/QtAnnouncer.h"
+#include "platform/qt/QtSilentText.h"
 #include "platform/qt/QtWindowPeer.h"
 
 namespace {
@@ -259,8 +261,9 @@ QStringList TQtItemAccessible::keyBindingsForAction(const QString& actionName) c
 }
 
 QAccessibleInterface* WindowAccessibleFactory(const QString&, QObject* object) {
-  auto* widget = dynamic_cast<TQtWindowWidget*>(object);
-  return widget ? new TQtWindowAccessible(widget) : nullptr;
+  if (auto* widget = dynamic_cast<TQtWindowWidget*>(object)) return new TQtWindowAccessible(widget);
+  if (QAccessibleInterface* announcer = AnnouncerAccessible(object)) return announcer;
+  return SilentTextAccessible(object);
 }
 
 TQtWindowAccessible* InterfaceOf(TQtWindowWidget& widget) {
