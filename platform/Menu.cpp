@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "Resources.h"
 
@@ -86,4 +87,22 @@ unsigned TMenu::CommandOfMnemonic(char letter) const {
       return item.Id;
   }
   return 0;
+}
+
+namespace {
+
+constexpr std::string_view KeySeparator = "...";
+
+}  // namespace
+
+std::string MenuItemWords(const std::string& text) {
+  std::string words = text.substr(0, text.find(KeySeparator));
+  std::string::size_type amp = words.find('&');
+  if (amp != std::string::npos) words.erase(amp, 1);
+  return words;
+}
+
+std::string MenuItemKey(const std::string& text) {
+  std::string::size_type separator = text.find(KeySeparator);
+  return separator == std::string::npos ? std::string() : text.substr(separator + KeySeparator.size());
 }

@@ -15,6 +15,12 @@ inline constexpr unsigned MF_CHECKED = 0x0008;
 inline constexpr unsigned MF_POPUP = 0x0010;
 inline constexpr unsigned MF_SEPARATOR = 0x0800;
 
+// An item's text in its two parts, as a screen reader gives them: its words
+// without the mnemonic mark ("&New...F2" reads "New") and the key text
+// after the "..." ("F2"; empty when there is none).
+std::string MenuItemWords(const std::string& text);
+std::string MenuItemKey(const std::string& text);
+
 // A menu: the bar of a frame or one of its popups. Item texts are kept
 // exactly as given, "&" marking the mnemonic.
 class TMenu {

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -423,6 +424,44 @@ TEST_F(QtAccessibleTest, TheClientIsNamedAfterTheCurrentMode) {
   MenuAction("&Auto")->trigger();
   PressF2(Choose(503));
   EXPECT_EQ(NameOf(Interface(Frame->DrawWindow)), "Auto mode");
+}
+
+// A menu item is named by its words; its key text is its shortcut.
+TEST_F(QtAccessibleTest, MenuItemsReadTheirWordsAndGiveTheirKeysAsShortcuts) {
+  QMenu* calculation = nullptr;
+  for (QMenu* menu : FrameWidget()->findChildren<QMenu*>()) {
+    if (menu->title() == "&Calculation") calculation = menu;
+  }
+  ASSERT_NE(calculation, nullptr);
+  QAccessibleInterface* menu = Interface(calculation);
+  ASSERT_EQ(menu->role(), QAccessible::PopupMenu);
+  std::vector<std::pair<std::string, std::string>> items;
+  for (int i = 0; i < menu->childCount(); ++i) {
+    QAccessibleInterface* item = menu->child(i);
+    EXPECT_EQ(menu->indexOfChild(item), i);
+    items.emplace_back(NameOf(item), item->text(QAccessible::Accelerator).toStdString());
+  }
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, std::string>>{{"New", "F2"},
+                                                                     {"New Mass", ""},
+                                                                     {"New Moles", ""},
+                                                                     {"New Molecules", ""},
+                                                                     {"New Vol.", ""},
+                                                                     {"Calculate", ""},
+                                                                     {"Copy Picture", "Ctrl+C"},
+                                                                     {"Print", "Ctrl+P"},
+                                                                     {"", ""},
+                                                                     {"Exit", "Alt-X"}}));
+  EXPECT_EQ(menu->child(8)->role(), QAccessible::Separator);
+  QAccessibleActionInterface* exit = menu->child(9)->actionInterface();
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Alt-X"});
+
+  // Opened and moved through, the reader's focus is on the item shown active.
+  calculation->popup(QPoint(0, 0));
+  calculation->setActiveAction(calculation->actions().at(6));
+  EXPECT_EQ(NameOf(menu->focusChild()), "Copy Picture");
+  EXPECT_TRUE(menu->focusChild()->state().focused);
+  calculation->hide();
 }
 
 }  // namespace

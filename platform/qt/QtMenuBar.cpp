@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/Frame.h"
+#include "platform/qt/QtMenuAccessible.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void TQtMenuBar::AddItems(const TMenu& menu, QMenu* popup, std::vector<size_t>& 
       if (popup) popup->addSeparator();
       else Bar.addSeparator();
     } else if (item.Popup) {
-      auto* child = new QMenu(TextOf(item), popup ? static_cast<QWidget*>(popup) : &Bar);
+      auto* child = new TQtMenu(TextOf(item), popup ? static_cast<QWidget*>(popup) : &Bar);
       Popups.emplace_back(child);
       if (popup) popup->addMenu(child);
       else Bar.addMenu(child);

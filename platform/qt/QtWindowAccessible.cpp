@@ -12,6 +12,7 @@
 #include "platform/Accessible.h"
 #include "platform/Window.h"
 #include "platform/qt/QtAnnouncer.h"
+#include "platform/qt/QtMenuAccessible.h"
 #include "platform/qt/QtSilentText.h"
 #include "platform/qt/QtWindowPeer.h"
 
@@ -263,6 +264,7 @@ QStringList TQtItemAccessible::keyBindingsForAction(const QString& actionName) c
 QAccessibleInterface* WindowAccessibleFactory(const QString&, QObject* object) {
   if (auto* widget = dynamic_cast<TQtWindowWidget*>(object)) return new TQtWindowAccessible(widget);
   if (QAccessibleInterface* announcer = AnnouncerAccessible(object)) return announcer;
+  if (QAccessibleInterface* menu = MenuAccessible(object)) return menu;
   return SilentTextAccessible(object);
 }
 
