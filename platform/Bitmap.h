@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Geometry.h"
-
-struct TBitmapImage;  // the decoded picture, private to the toolkit side
+#include "BitmapImage.h"
 
 // A picture loaded from the program's resources, by name ("HBIT") or number (801).
 // A resource that cannot be loaded is a fault of the program's build: the
@@ -17,8 +15,9 @@ class TBitmap {
   ~TBitmap();
 
   const std::string& Name() const { return ResourceName; }
-  int Width() const { return Size.cx; }
-  int Height() const { return Size.cy; }
+  int Width() const { return Picture->Width; }
+  int Height() const { return Picture->Height; }
+  // The decoded picture, shared by every bitmap of the name.
   const TBitmapImage& Image() const { return *Picture; }
 
  private:
@@ -26,5 +25,4 @@ class TBitmap {
 
   std::string ResourceName;
   std::shared_ptr<const TBitmapImage> Picture;
-  TSize Size;
 };

@@ -1,25 +1,29 @@
 #pragma once
 
-// The program's resources, compiled into it and read by name. The toolkit
-// side reads them (platform/qt/QtResources.cpp); each reader throws
+// The program's resources: the files of resources/, built into the program
+// and read here by name, the same for every front end. Each reader throws
 // std::runtime_error naming a resource that is missing or unreadable, a
 // fault of the program's build.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "Geometry.h"
 
 class TMenu;
 struct TAccelerator;
-struct TBitmapImage;  // the decoded picture, private to the toolkit side
+struct TBitmapImage;
 
+// The bytes of the file at path under resources/ ("help/stoikon.html"), or
+// nothing when the program has no such file.
+std::optional<std::string_view> FindResourceFile(std::string_view path);
+
+// "menus/<name>.json".
 std::unique_ptr<TMenu> LoadMenuResource(const std::string& name);
 std::vector<TAccelerator> LoadAcceleratorResource(const std::string& name);
 
-struct TBitmapResource {
-  std::shared_ptr<const TBitmapImage> Image;
-  TSize Size;
-};
-TBitmapResource LoadBitmapResource(const std::string& name);
+// "bitmaps/<name>.png", decoded. The mode windows and every dialog load the
+// same few pictures: one decoding serves every load of a name while any of
+// them is in use.
+std::shared_ptr<const TBitmapImage> LoadBitmapResource(const std::string& name);

@@ -4,7 +4,7 @@
 #include <QRegion>
 
 #include "platform/Bitmap.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtBitmapImage.h"
 #include "platform/qt/QtDC.h"
 #include "platform/qt/QtFontMatch.h"
 
@@ -165,7 +165,7 @@ TEST_F(QtDCTest, BitBltCopiesTheBitmapWholeAndUnchanged) {
   memory.SelectObject(tile);
   Dc.BitBlt(7, 9, tile.Width(), tile.Height(), memory, 0, 0, SRCCOPY);
 
-  const QImage& source = tile.Image().Image;
+  QImage source = ToQImage(tile.Image());
   int differing = 0;
   for (int y = 0; y < tile.Height(); ++y) {
     for (int x = 0; x < tile.Width(); ++x) differing += At(7 + x, 9 + y) != source.pixel(x, y);

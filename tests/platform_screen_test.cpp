@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "platform/Bitmap.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtBitmapImage.h"
 #include "platform/qt/QtFontMatch.h"
 #include "platform/qt/QtScreenOverlay.h"
 
@@ -31,7 +31,7 @@ TEST(ScreenSurfaceTest, BlitShowsAtItsScreenPlaceUntilCleared) {
     // Only the blitted area is covered, nothing of the rest of the screen.
     EXPECT_EQ(shown->geometry(), QRect(screen.topLeft() + QPoint(30, 40), QSize(picture.Width(), picture.Height())));
     QImage onScreen = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage expected = picture.Image().Image.convertToFormat(QImage::Format_RGB32);
+    QImage expected = ToQImage(picture.Image()).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(onScreen, expected);
   }
   overlay.Clear();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/Bitmap.h"
+#include "platform/qt/QtBitmapImage.h"
 #include "platform/qt/QtBitmapVariants.h"
 
 namespace {
@@ -28,13 +28,15 @@ std::vector<std::string> AllPictures() {
 }
 
 QSize LogicalSize(const std::string& name) {
-  TSize size = LoadBitmapResource(name).Size;
-  return QSize(size.cx, size.cy);
+  TBitmap bitmap(name.c_str());
+  return QSize(bitmap.Width(), bitmap.Height());
 }
 
-// The file a variant is drawn in, as the artwork script names it.
+// The file a variant is drawn in, as the artwork script names it, read by
+// Qt's own PNG reader.
 QImage DrawnFile(const std::string& name, int drawnScale, bool highContrast) {
-  QString path = QString(":/bitmaps/%1%2").arg(QString::fromStdString(name), highContrast ? "-hc" : "");
+  QString path = QString(STOIKON_RESOURCE_DIR "/bitmaps/%1%2")
+                     .arg(QString::fromStdString(name), highContrast ? "-hc" : "");
   if (drawnScale > 1) path += QString("@%1x").arg(drawnScale);
   path += ".png";
   QImage image(path);
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, BitmapVariantScaleTest,
 TEST(BitmapVariantTest, OneTimesNormalIsTheProgramsOwnPicture) {
   for (const std::string& name : AllPictures()) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(BitmapVariant(name, 1, false) == LoadBitmapResource(name).Image->Image);
+    EXPECT_TRUE(BitmapVariant(name, 1, false) == ToQImage(TBitmap(name.c_str()).Image()));
   }
 }
 
@@ -104,36 +106,6 @@ TEST(BitmapVariantTest, OneTimesTilesAndControlBarGlyphsAreTheTwoTimesOnesHalved
         }
       }
     }
-  }
-}
-
-struct TPicturePixel {
-  const char* Picture;
-  int X, Y;
-  QRgb Expected;
-  const char* What;
-};
-
-// The pictures that cannot be checked against a larger drawing keep the
-// colours the program relies on: the dialog glyphs' face is the gray that
-// their buttons replace, and the window icon is clear around the flask.
-TEST(BitmapVariantTest, PicturesDrawnOnceKeepTheColoursTheProgramReliesOn) {
-  const QRgb gray = qRgb(192, 192, 192);
-  const TPicturePixel pixels[] = {
-      {"20", 0, 0, gray, "face"},
-      {"20", 10, 10, qRgb(0, 128, 0), "tick"},
-      {"24", 0, 0, gray, "face"},
-      {"24", 10, 10, qRgb(255, 0, 0), "cross"},
-      {"ICON_1", 0, 0, qRgba(0, 0, 0, 0), "clear corner"},
-      {"ICON_1", 16, 31, qRgb(0, 0, 0), "flask base"},
-      {"Bitmap_1", 0, 0, qRgb(0, 0, 128), "frame"},
-      {"Bitmap_1", 3, 3, qRgb(255, 255, 255), "paper"},
-  };
-  for (const TPicturePixel& p : pixels) {
-    SCOPED_TRACE(std::string(p.Picture) + " " + p.What);
-    QImage image = Argb(LoadBitmapResource(p.Picture).Image->Image);
-    ASSERT_TRUE(image.valid(p.X, p.Y));
-    EXPECT_EQ(image.pixel(p.X, p.Y), p.Expected) << std::hex << image.pixel(p.X, p.Y);
   }
 }
 

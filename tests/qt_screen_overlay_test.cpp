@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/Bitmap.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtBitmapImage.h"
 #include "platform/qt/QtFontMatch.h"
 #include "platform/qt/QtScreenOverlay.h"
 
@@ -53,7 +53,7 @@ TEST_P(QtOverlayInDesktopTest, DrawingKeepsItsPlaceFromTheCentre) {
   EXPECT_EQ(shown->mask(), QRegion(expected));
   QImage onScreen = shown->grab().toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(onScreen.copy(expected).convertToFormat(QImage::Format_RGB32),
-            picture.Image().Image.convertToFormat(QImage::Format_RGB32));
+            ToQImage(picture.Image()).convertToFormat(QImage::Format_RGB32));
   // Clear around it.
   QPoint outside = expected.topLeft() - QPoint(1, 1);
   ASSERT_TRUE(onScreen.rect().contains(outside));

@@ -21,10 +21,10 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Font.h"
 #include "platform/Peers.h"
 #include "platform/qt/QtBitmapVariants.h"
-#include "platform/qt/QtDialogTemplate.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFontMatch.h"
 #include "platform/qt/QtRadioGroupKeys.h"
@@ -45,8 +45,8 @@ class TDialogUnits {
  public:
   explicit TDialogUnits(int fontPixels) : FontPixels(fontPixels) {}
 
-  QRect ToPixels(const QRect& box) const {
-    return QRect(X(box.x()), Y(box.y()), X(box.width()), Y(box.height()));
+  QRect ToPixels(const TRect& box) const {
+    return QRect(X(box.left), Y(box.top), X(box.Width()), Y(box.Height()));
   }
 
  private:
@@ -85,19 +85,20 @@ class TQtDialog : public QDialog {
 
 QWidget* MakeControl(const TDialogTemplate::TControl& control, bool silent, TQtDialog& window, TDialog& dialog,
                      QButtonGroup& radioGroup) {
-  if (control.Kind == "groupbox") return new QGroupBox(control.Text, &window);
+  QString text = QString::fromStdString(control.Text);
+  if (control.Kind == "groupbox") return new QGroupBox(text, &window);
   if (control.Kind == "static") {
     auto* label = new QLabel(&window);
     // Silenced before its text can tell a reader of it.
     if (silent) SilenceForReaders(*label);
-    label->setText(control.Text);
+    label->setText(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
   }
   if (control.Kind == "radiobutton") {
-    auto* radio = new QRadioButton(control.Text, &window);
+    auto* radio = new QRadioButton(text, &window);
     radioGroup.addButton(radio);
     return radio;
   }
@@ -107,31 +108,31 @@ QWidget* MakeControl(const TDialogTemplate::TControl& control, bool silent, TQtD
     return edit;
   }
   if (control.Kind == "defpushbutton" || control.Kind == "pushbutton") {
-    auto* button = new QPushButton(control.Text, &window);
+    auto* button = new QPushButton(text, &window);
     button->setDefault(control.Kind == "defpushbutton");
     unsigned id = static_cast<unsigned>(control.Id);
     QObject::connect(button, &QPushButton::clicked, &window, [&dialog, id] { dialog.EvCommand(id); });
     return button;
   }
-  throw std::runtime_error("unknown control kind in dialog " + dialog.GetTemplateName() + ": " +
-                           control.Kind.toStdString());
+  throw std::runtime_error("unknown control kind in dialog " + dialog.GetTemplateName() + ": " + control.Kind);
 }
 
-bool OverlapsRow(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
-bool OverlapsColumn(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
+bool OverlapsRow(const TRect& a, const TRect& b) { return a.top < b.bottom && b.top < a.bottom; }
+bool OverlapsColumn(const TRect& a, const TRect& b) { return a.left < b.right && b.left < a.right; }
 
 // The statics on the row of a radio button without text, to its right, in
 // x order: its formula, whose subscript digits are statics of their own.
 std::vector<size_t> FormulaPieces(const TDialogTemplate& layout, size_t radio) {
   const std::vector<TDialogTemplate::TControl>& controls = layout.Controls;
   std::vector<size_t> pieces;
-  if (controls[radio].Kind != "radiobutton" || !controls[radio].Text.isEmpty()) return pieces;
-  const QRect& box = controls[radio].Box;
+  if (controls[radio].Kind != "radiobutton" || !controls[radio].Text.empty()) return pieces;
+  const TRect& box = controls[radio].Box;
   for (size_t s = 0; s < controls.size(); ++s) {
-    if (controls[s].Kind == "static" && controls[s].Box.x() > box.x() && OverlapsRow(controls[s].Box, box))
+    if (controls[s].Kind == "static" && controls[s].Box.left > box.left && OverlapsRow(controls[s].Box, box))
       pieces.push_back(s);
   }
-  std::sort(pieces.begin(), pieces.end(), [&](size_t a, size_t b) { return controls[a].Box.x() < controls[b].Box.x(); });
+  std::sort(pieces.begin(), pieces.end(),
+            [&](size_t a, size_t b) { return controls[a].Box.left < controls[b].Box.left; });
   return pieces;
 }
 
@@ -141,8 +142,8 @@ std::vector<size_t> FormulaPieces(const TDialogTemplate& layout, size_t radio) {
 std::vector<bool> SilentStatics(const TDialogTemplate& layout) {
   std::vector<bool> silent(layout.Controls.size(), false);
   for (size_t c = 0; c < layout.Controls.size(); ++c) {
-    const std::optional<QString>& spoken = layout.Controls[c].Spoken;
-    if (spoken && spoken->isEmpty()) silent[c] = true;
+    const std::optional<std::string>& spoken = layout.Controls[c].Spoken;
+    if (spoken && spoken->empty()) silent[c] = true;
     for (size_t piece : FormulaPieces(layout, c)) silent[piece] = true;
   }
   return silent;
@@ -154,19 +155,20 @@ std::vector<bool> SilentStatics(const TDialogTemplate& layout) {
 void NameControlsByTheirStatics(const TDialogTemplate& layout, const std::vector<QWidget*>& made) {
   const std::vector<TDialogTemplate::TControl>& controls = layout.Controls;
   for (size_t c = 0; c < controls.size(); ++c) {
-    if (controls[c].Spoken && !controls[c].Spoken->isEmpty()) made[c]->setAccessibleName(*controls[c].Spoken);
+    if (controls[c].Spoken && !controls[c].Spoken->empty())
+      made[c]->setAccessibleName(QString::fromStdString(*controls[c].Spoken));
     std::vector<size_t> pieces = FormulaPieces(layout, c);
     if (!pieces.empty()) {
       QString name;
-      for (size_t s : pieces) name += controls[s].Text;
+      for (size_t s : pieces) name += QString::fromStdString(controls[s].Text);
       made[c]->setAccessibleName(name);
     }
     if (controls[c].Kind != "edit") continue;
     std::optional<size_t> above;
     for (size_t s = 0; s < controls.size(); ++s) {
-      const QRect& text = controls[s].Box;
-      if (controls[s].Kind == "static" && text.bottom() < controls[c].Box.top() &&
-          OverlapsColumn(text, controls[c].Box) && (!above || text.bottom() > controls[*above].Box.bottom()))
+      const TRect& text = controls[s].Box;
+      if (controls[s].Kind == "static" && text.bottom <= controls[c].Box.top &&
+          OverlapsColumn(text, controls[c].Box) && (!above || text.bottom > controls[*above].Box.bottom))
         above = s;
     }
     if (above) {
@@ -225,7 +227,8 @@ class TQtDialogPeer : public TDialogPeer {
  public:
   TQtDialogPeer(TDialog& dialog, QWidget* owner, TQtFonts& fonts) : Dialog(dialog), Window(dialog, owner) {
     TDialogTemplate layout = LoadDialogTemplate(dialog.GetTemplateName());
-    Window.setWindowTitle(layout.Caption);
+    QString caption = QString::fromStdString(layout.Caption);
+    Window.setWindowTitle(caption);
     Window.setFont(DialogFace(fonts));
     TDialogUnits units(ApplicationFontPixels());
     QRect box = units.ToPixels(layout.Box);
@@ -234,7 +237,7 @@ class TQtDialogPeer : public TDialogPeer {
     // below the program's own title bar where it has one.
     bool ownTitleBar = RunningTitleBarDrawer() == TTitleBarDrawer::Program;
     int titleBarHeight = ownTitleBar ? OwnTitleBarHeight() : 0;
-    QSize size(std::max(box.width(), TitleBarWidth(layout.Caption)), box.height() + titleBarHeight);
+    QSize size(std::max(box.width(), TitleBarWidth(caption)), box.height() + titleBarHeight);
     QPoint offset((size.width() - box.width()) / 2, titleBarHeight);
     std::vector<QWidget*> made;
     std::vector<bool> silent = SilentStatics(layout);

@@ -12,8 +12,8 @@
 
 #include "platform/ControlBar.h"
 #include "platform/Frame.h"
-#include "platform/qt/BitmapImage.h"
 #include "platform/qt/QtAccelerators.h"
+#include "platform/qt/QtBitmapImage.h"
 #include "platform/qt/QtMenuBar.h"
 #include "platform/qt/QtWidgetPeer.h"
 
@@ -104,7 +104,7 @@ class TQtFramePeer : public TQtWidgetPeer<TFramePeer> {
 
   void SyncIcon() override {
     if (Main && !Frame.GetIconName().empty())
-      Main->setWindowIcon(QPixmap::fromImage(TBitmap(Frame.GetIconName().c_str()).Image().Image));
+      Main->setWindowIcon(QPixmap::fromImage(ToQImage(TBitmap(Frame.GetIconName().c_str()).Image())));
   }
 
   void SyncDecorations() override {

@@ -1,10 +1,11 @@
-#include <QFile>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
 #include <QTextBrowser>
-#include <QUrl>
+#include <optional>
+#include <string_view>
 
+#include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/qt/QtHelpViewers.h"
 
@@ -15,10 +16,10 @@ struct THelpFile {
 
 namespace {
 
-// The program's help files and the pages that hold them.
+// The program's help files and the resource pages that hold them.
 const THelpFile HelpFiles[] = {
-    {"STOIKON.HLP", ":/help/stoikon.html"},
-    {"WINHELP.HLP", ":/help/winhelp.html"},
+    {"STOIKON.HLP", "help/stoikon.html"},
+    {"WINHELP.HLP", "help/winhelp.html"},
 };
 
 const THelpFile* FindHelpFile(const char* name) {
@@ -54,9 +55,8 @@ QTextBrowser* MakeViewer(QWidget* owner) {
 }
 
 void ShowContents(QTextBrowser& viewer, const THelpFile& file) {
-  QString page = QString::fromLatin1(file.Page);
-  if (QFile::exists(page)) {
-    viewer.setSource(QUrl(QLatin1String("qrc") + page));
+  if (std::optional<std::string_view> page = FindResourceFile(file.Page)) {
+    viewer.setHtml(QString::fromUtf8(page->data(), static_cast<qsizetype>(page->size())));
   } else {
     viewer.setPlainText(QStringLiteral("The help page %1 was not found.").arg(QLatin1String(file.Name)));
   }
