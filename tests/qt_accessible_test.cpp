@@ -409,6 +409,21 @@ TEST_F(QtAccessibleTest, EachAnnouncementShowsTheNotificationWithItsText) {
   EXPECT_EQ(shows.Shows, 2);
   EXPECT_TRUE(client->hasFocus());
   EXPECT_EQ(NameOf(Interface(client)->focusChild()), "O, oxygen, 16.00");
+
+  // Auto mode: the random value, then the setup of a conversion.
+  MenuAction("&Auto")->trigger();
+  PressF2(Choose(503));  // water
+  QTest::keyClick(FrameWidget(), Qt::Key_R, Qt::AltModifier);
+  Idle();  // the enablers run at idle: Calculate now takes clicks
+  EXPECT_EQ(NameOf(spoken).rfind("Random value: ", 0), 0u) << NameOf(spoken);
+  EXPECT_EQ(shows.Shows, 4);  // the substance, then the value
+  TDrawWindow* model = Frame->DrawWindow;
+  // Moles asked for from a value that is not moles, or mass from moles.
+  int target = model->Moles == 0 ? 512 : 511;
+  Answering({Choose(target)}, [this] { QTest::mouseClick(Button(CM_CALCULATE), Qt::LeftButton); });
+  ASSERT_FALSE(model->DrawnSetups.empty());
+  EXPECT_EQ(NameOf(spoken), "The setup: " + model->DrawnSetups.back() + ".");
+  EXPECT_EQ(shows.Shows, 5);
   announcer->removeEventFilter(&shows);
 }
 
