@@ -266,6 +266,8 @@ TEST_F(QtAccessibleTest, ScreenRectanglesFollowTheZoom) {
   EXPECT_EQ(window->childAt(onTheTile.x(), onTheTile.y()), window->child(5));
   QPoint whereItWasUnzoomed = widget->mapToGlobal(QPoint(212, 45));
   EXPECT_NE(window->childAt(whereItWasUnzoomed.x(), whereItWasUnzoomed.y()), window->child(5));
+  // The zoom is kept for the next run: the tests after this one start unzoomed.
+  Frame->CmActualSize();
 }
 
 TEST_F(QtAccessibleTest, TheManualScreensAreWorkedThroughTheReader) {
