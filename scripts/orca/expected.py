@@ -72,6 +72,10 @@ QUESTION = (rf"How many (?P<asked>{UNIT_WORDS}) are there in (?P<value>.+?) (?P<
 QUESTION_OR_COMPLETED = QUESTION + "|" + COMPLETED
 
 
+def kind_of_unit(word):
+    return {"grams": "mass", "moles": "moles", "liters": "volume"}.get(word.lower(), "particles")
+
+
 SO2_TILES = [("S", r"^S, sulfur, 32\.06"), ("O", r"^O, oxygen, 16\.00")]
 
 
@@ -107,10 +111,6 @@ MANUAL = [
          planned=[r"Gram formula mass: 64\.1 grams per mole"]),
     AnswerQuestions(),
 ]
-
-def kind_of_unit(word):
-    return {"grams": "mass", "moles": "moles", "liters": "volume"}.get(word, "particles")
-
 
 # The six factor boxes in Tab order: top row left to right, then the bottom row.
 PARTICLES = r"(?:molecules|atoms|formula units|frm unt|form unts)"

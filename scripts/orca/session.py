@@ -69,6 +69,7 @@ class Session:
         self.out_dir = out_dir
         self.screen = screen
         self.processes = []  # (name, Popen), in the order started
+        self.logs = {}  # name: where its output goes
         self.root = tempfile.mkdtemp(prefix="stoikon-orca-")
         self.env = None
         self.orca_log = os.path.join(out_dir, "orca-debug.log")
@@ -80,12 +81,12 @@ class Session:
         os.chmod(path, mode)
         return path
 
-    def _start(self, name, argv, log_name=None, **kwargs):
-        log = open(os.path.join(self.out_dir, log_name or f"{name}.log"), "w")
-        # Each in a process group of its own, so that whatever it spawns ends with it.
-        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                                   start_new_session=True, **kwargs)
-        log.close()
+    def _start(self, name, argv, env=None, **kwargs):
+        self.logs[name] = os.path.join(self.out_dir, f"{name}.log")
+        with open(self.logs[name], "w") as log:
+            # Each in a process group of its own, so that whatever it spawns ends with it.
+            process = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL, stdout=log,
+                                       stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
         self.processes.append((name, process))
         return process
 
@@ -97,7 +98,7 @@ class Session:
 
     def _alive(self, name, process):
         if not self._running(process):
-            raise SetupError(f"{name} has exited; see {self.out_dir}/{name}.log")
+            raise SetupError(f"{name} has exited; see {self.logs[name]}")
 
     def start(self):
         os.makedirs(self.out_dir, exist_ok=True)
@@ -161,18 +162,13 @@ class Session:
     def _start_orca(self):
         prefs = self._dir("orca-prefs")
         shutil.copy(os.path.join(HERE, "orca-customizations.py"), prefs)
-        orca = self._start("orca", ["orca", "--debug-file=" + self.orca_log, "-u", prefs, "-d", "braille"],
-                           log_name="orca-stderr.log")
+        orca = self._start("orca", ["orca", "--debug-file=" + self.orca_log, "-u", prefs, "-d", "braille"])
         wait_for("Orca to say \"Screen reader on.\"", lambda: self._alive("orca", orca) or any(
             "Screen reader on." in u for u in self.speech.poll()), 30)
 
     def _start_program(self):
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        saved, self.env = self.env, env
-        try:
-            self.program_process = self._start("stoikon", [self.program])
-        finally:
-            self.env = saved
+        self.program_process = self._start("stoikon", [self.program], env=env)
 
     def check_program(self):
         self._alive("stoikon", self.program_process)
