@@ -155,7 +155,7 @@ TARGETS = ["Mass", "Moles", "Atoms, molecules, formula units", "Volume (for gase
 TARGET_OF_KIND = {"mass": "Mass", "moles": "Moles", "particles": "Atoms, molecules, formula units",
                   "volume": "Volume (for gases only)"}
 CONVERT_DIALOG = r"What units do you want to convert to\? dialog"
-CALCULATION_MENU = r"^New\.\.\.F2"
+CALCULATION_MENU = r"^New\b"  # the first item, "&New...F2"
 CHART_PENDING = r"Click on calculate to find another quantity\."
 CHART_COMPLETE = r"Click on new mass, moles, molecules, (?:volume )?or random value for a new quantity\."
 START_SCREEN = r"Click on new mass, moles, molecules, (?:volume )?or random value\."
