@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs Stoikon under the Orca screen reader on a virtual screen, with no
 # desktop, drives it by keyboard only and checks what Orca says at each step.
-#   scripts/test-orca.sh [--planned] [--scenario manual|auto|all]
-# --planned also requires the texts the program is about to speak.
+#   scripts/test-orca.sh [--scenario manual|auto|all]
 # The whole speech of the run is written to build/orca/speech.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,7 +2,7 @@
 """Runs Stoikon under Orca with no desktop, by keyboard only, and checks what
 Orca says after each step (the steps and texts are in expected.py).
 
-  scripts/orca/driver.py [--planned] [--scenario manual|auto|all] [--out DIR] [--program PATH]
+  scripts/orca/driver.py [--scenario manual|auto|all] [--out DIR] [--program PATH]
 
 Exits 0 when every step heard what it should, 1 otherwise. The whole run's
 speech goes to OUT/speech.log, step by step.
@@ -33,13 +33,10 @@ class StepFailed(Exception):
 
 
 class Run:
-    def __init__(self, session, log, require_planned):
+    def __init__(self, session, log):
         self.session = session
         self.log = log
-        self.require_planned = require_planned
         self.steps = 0
-        self.planned_heard = []
-        self.planned_missed = []
         self.last_heard = []  # the utterances of the step before
         self.heard_end = 0  # where they end among all
         self.focused = None  # (items, index) of the item Orca last said took the focus
@@ -65,9 +62,7 @@ class Run:
 
     def run(self, step, **fields):
         """Presses the step's keys and waits for what Orca must say; returns the utterances."""
-        heard = [p.format(**fields) if fields else p for p in step.heard]
-        planned = [p.format(**fields) if fields else p for p in step.planned]
-        required = heard + (planned if self.require_planned else [])
+        required = [p.format(**fields) if fields else p for p in step.heard]
         speech = self.session.speech
         mark = len(speech.poll())
         # Said after the step before had gone quiet: logged, not matched.
@@ -100,12 +95,6 @@ class Run:
         said = speech.utterances[mark:]
         self.heard_end = len(speech.utterances)
         self.write_said(said)
-        for p in planned:
-            if any(re.search(p, u, re.I) for u in said):
-                self.planned_heard.append(p)
-            else:
-                self.planned_missed.append((f"{self.scenario}: {step.name}", p))
-                self.log.write(f"   (not yet spoken: /{p}/)\n")
         self.last_heard = said
         return said
 
@@ -205,11 +194,7 @@ class Run:
 
     def random_value_chart(self):
         said = self.run(expected.RANDOM_VALUE)
-        match = next((m for u in said for m in [re.search(expected.RANDOM_VALUE.planned[0], u, re.I)] if m), None)
-        if match is None:
-            for step in expected.RANDOM_VALUE_UNSPOKEN:
-                self.run(step)
-            return
+        match = next(m for u in said for m in [re.search(expected.RANDOM_VALUE.heard[0], u, re.I)] if m)
         given = expected.KIND_OF_RANDOM[match["kind"].capitalize()]
         missing = [k for k in expected.CO2_KINDS if k != given]
         for i, kind in enumerate(missing):
@@ -243,7 +228,6 @@ class Run:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--planned", action="store_true", help="require the texts the program is about to speak")
     parser.add_argument("--scenario", choices=["manual", "auto", "all"], default="all")
     parser.add_argument("--out", default=os.path.join(REPO, "build", "orca"), help="where the logs go")
     parser.add_argument("--program", default=os.path.join(REPO, "build", "stoikon"))
@@ -259,7 +243,7 @@ def main():
     started = time.monotonic()
     session = Session(args.program, args.out)
     with open(speech_log, "w", encoding="utf-8") as log:
-        run = Run(session, log, args.planned)
+        run = Run(session, log)
         run.scenario = "start"
         try:
             session.start()
@@ -274,11 +258,7 @@ def main():
         finally:
             session.stop()
     seconds = time.monotonic() - started
-    total = len(run.planned_heard) + len(run.planned_missed)
-    print(f"orca: {run.steps} steps heard what they should in {seconds:.0f} s; "
-          f"planned texts heard: {len(run.planned_heard)} of {total}. Speech: {speech_log}")
-    for where, pattern in run.planned_missed:
-        print(f"  not yet spoken ({where}): /{pattern}/")
+    print(f"orca: {run.steps} steps heard what they should in {seconds:.0f} s. Speech: {speech_log}")
     return 0
 
 

@@ -1,10 +1,7 @@
 """What a blind student hears from Stoikon under Orca, step by step.
 
 Every step names the keys pressed and regular expressions (case ignored) of
-what Orca must say after them; each must match one utterance. `heard` is
-required. `planned` holds texts the program is about to learn to speak: they
-are reported, and required only when the test runs with --planned. Once the
-program speaks one of them, move it to `heard`.
+what Orca must say after them; each must match one utterance.
 
 Keys are xdotool key names; "alt+c" is pressed as a chord (Alt down, C, Alt
 up), "type:36" types the text.
@@ -18,7 +15,6 @@ class Step:
     name: str
     keys: list
     heard: list = field(default_factory=list)
-    planned: list = field(default_factory=list)
     timeout: float = 10
 
 
@@ -90,25 +86,22 @@ START = Step("start the program", [], heard=[PROMPT], timeout=30)
 MANUAL = [
     Step("open the substance dialog", ["F2"], heard=[r"Select a Substance dialog"]),
     Choose(MANUAL_SUBSTANCES, "SO2"),
-    Step("take SO2", ["Return"], heard=[r"Find the gram formula mass\."],
-         planned=[r"Substance: S O 2\. Find the gram formula mass\."]),
+    Step("take SO2", ["Return"], heard=[r"Substance: S O 2\. Find the gram formula mass\."]),
     # Too many O: the weight passes 64.06 and starts again.
     Focus(SO2_TILES, "O"),
-    Step("pick O", ["space"], planned=[tile_pick("O", 1, "16")]),
-    Step("pick O", ["space"], planned=[tile_pick("O", 2, "32")]),
-    Step("pick O", ["space"], planned=[tile_pick("O", 3, "48")]),
-    Step("pick O", ["space"], planned=[tile_pick("O", 4, "64")]),
-    Step("pick O, too heavy", ["space"], heard=BOO),
-    Step("close Boo!!", ["Return"], heard=[r"current weight\W+(?:equals )?0 grams"],
-         planned=[r"Start again[.:] current weight (?:equals )?0 grams per mole\."]),
+    Step("pick O", ["space"], heard=[tile_pick("O", 1, "16")]),
+    Step("pick O", ["space"], heard=[tile_pick("O", 2, "32")]),
+    Step("pick O", ["space"], heard=[tile_pick("O", 3, "48")]),
+    Step("pick O", ["space"], heard=[tile_pick("O", 4, "64")]),
+    Step("pick O, too heavy", ["space"], heard=[tile_pick("O", 5, "80"), *BOO]),
+    Step("close Boo!!", ["Return"], heard=[r"Start again\. Current weight equals 0 grams per mole\."]),
     # S once, O twice: 64.06.
     Focus(SO2_TILES, "S"),
-    Step("pick S", ["space"], planned=[tile_pick("S", 1, "32.1")]),
+    Step("pick S", ["space"], heard=[tile_pick("S", 1, "32.1")]),
     Focus(SO2_TILES, "O"),
-    Step("pick O", ["space"], planned=[tile_pick("O", 1, "48.1")]),
-    Step("pick O, the right weight", ["space"], heard=GOODY, planned=[tile_pick("O", 2, "64.1")]),
-    Step("close Goody for you!!", ["Return"], heard=[QUESTION],
-         planned=[r"Gram formula mass: 64\.1 grams per mole"]),
+    Step("pick O", ["space"], heard=[tile_pick("O", 1, "48.1")]),
+    Step("pick O, the right weight", ["space"], heard=[*GOODY, tile_pick("O", 2, "64.1")]),
+    Step("close Goody for you!!", ["Return"], heard=[QUESTION, r"Gram formula mass: 64\.1 grams per mole"]),
     AnswerQuestions(),
 ]
 
@@ -142,9 +135,8 @@ ROUTES = {
 # After each pick of a question; {value} is the given value as the question said it.
 WRONG_PICK = Step("pick a wrong factor", ["space"], heard=WRONG_FACTOR)
 CLOSE_WARNING = Step("close Warning!!!", ["Return"], heard=[r"Manual mode panel"])
-RIGHT_PICK = Step("pick the right factor", ["space"], planned=[r"Right factor\. The setup so far: {value} .* times 1 "])
-LAST_PICK = Step("pick the last factor", ["space"], heard=HOORAY,
-                 planned=[r"The setup: {value} .* equals .+\."])
+RIGHT_PICK = Step("pick the right factor", ["space"], heard=[r"Right factor\. The setup so far: {value} .* times 1 "])
+LAST_PICK = Step("pick the last factor", ["space"], heard=[*HOORAY, r"The setup: {value} .* equals .+\."])
 CLOSE_HOORAY = Step("close Hooray!!!", ["Return"], heard=[QUESTION_OR_COMPLETED])
 CLOSE_COMPLETED = Step("close the completion box", ["Return"], heard=[r"Manual mode panel"])
 
@@ -161,52 +153,44 @@ CHART_COMPLETE = r"Click on new mass, moles, molecules, (?:volume )?or random va
 START_SCREEN = r"Click on new mass, moles, molecules, (?:volume )?or random value\."
 
 
-def calculate(target, heard, planned=()):
+def calculate(target, heard):
     """Calculate (Alt+C, C), the target unit chosen, OK."""
     return [
         Step("open the Calculation menu", ["alt+c"], heard=[CALCULATION_MENU]),
         Step("Calculate", ["c"], heard=[CONVERT_DIALOG]),
         Choose(TARGETS, target),
-        Step(f"find {target}", ["Return"], heard=heard, planned=list(planned)),
+        Step(f"find {target}", ["Return"], heard=heard),
     ]
 
 
-def new_substance(formula, planned=()):
+def new_substance(formula, announced):
     return [
         Step("open the substance dialog", ["F2"], heard=[r"Substance Choice dialog"]),
         Choose(AUTO_SUBSTANCES, formula),
-        Step(f"take {formula}", ["Return"], heard=[START_SCREEN], planned=list(planned)),
+        Step(f"take {formula}", ["Return"], heard=[START_SCREEN, announced]),
     ]
 
 
 AUTO = [
     Step("open the Mode menu", ["alt+m"], heard=[r"^Auto\b"]),
     Step("Auto mode", ["a"], heard=[PROMPT]),
-    *new_substance("H2O", planned=[r"Substance: H 2 O\. Click on new mass, "]),
+    *new_substance("H2O", r"Substance: H 2 O\. Click on new mass, "),
     Step("open the Calculation menu", ["alt+c"], heard=[CALCULATION_MENU]),
     Step("New Mass", ["m"], heard=[r"Enter Value dialog", r"Enter the value below using 3 significant figures"]),
     Step("type 36", ["type:36"], heard=[r"^6\s*$"]),
-    Step("OK", ["Return"], heard=[CHART_PENDING], planned=[r"Mass: 36 grams"]),
-    *calculate("Moles", heard=[r"36 g(?:rams)? H ?2 ?O times 1 mol over 18 g(?:rams)? equals 2 mol"],
-               planned=[r"The setup: 36 grams H 2 O times 1 mol over 18 grams equals 2 mol(?:es)? H 2 O\."]),
-    *calculate("Atoms, molecules, formula units", heard=[r"equals 1\.2 times 10 to the 24 molecules", CHART_COMPLETE],
-               planned=[r"The setup: 2 mol(?:es)? H 2 O times .* equals 1\.2 times 10 to the 24 molecules H 2 O\."]),
+    Step("OK", ["Return"], heard=[CHART_PENDING, r"Mass: 36 grams"]),
+    *calculate("Moles", heard=[r"The setup: 36 grams H 2 O times 1 mol over 18 grams equals 2 mol H 2 O\."]),
+    *calculate("Atoms, molecules, formula units",
+               heard=[r"The setup: 2 mol H 2 O times .* equals 1\.2 times 10 to the 24 molecules H 2 O\.", CHART_COMPLETE]),
     # A fresh substance, a gas, given a random value.
-    *new_substance("CO2", planned=[r"Substance: C O 2\. Click on new mass, "]),
+    *new_substance("CO2", r"Substance: C O 2\. Click on new mass, "),
     RandomValueChart(),
 ]
 
 RANDOM_VALUE = Step("Random Value", ["alt+r"],
-                    planned=[r"Random value: (?P<kind>Mass|Moles|Molecules|Volume): (?P<value>.+?)\."])
+                    heard=[r"Random value: (?P<kind>Mass|Moles|Molecules|Volume): (?P<value>.+?)\."])
 KIND_OF_RANDOM = {"Mass": "mass", "Moles": "moles", "Molecules": "particles", "Volume": "volume"}
 CO2_KINDS = ["mass", "moles", "particles", "volume"]
-# Until the random value is spoken the test does not know which quantity it
-# is: it shows only that Calculate now opens its dialog.
-RANDOM_VALUE_UNSPOKEN = [
-    Step("open the Calculation menu", ["alt+c"], heard=[CALCULATION_MENU]),
-    Step("Calculate", ["c"], heard=[CONVERT_DIALOG]),
-    Step("cancel", ["Escape"], heard=[CHART_PENDING]),
-]
 SETUP_DONE = r"\bequals\b"
 
 SCENARIOS = {"manual": MANUAL, "auto": AUTO}
