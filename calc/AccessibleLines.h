@@ -22,7 +22,7 @@ TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line);
 TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line, std::string name);
 
 // A conversion fraction, 1 mol over the other side or the other side over
-// 1 mol, as a reader says it: "1 mol over 18 g", "22.4 l over 1 mol".
+// 1 mol, as a reader says it: "1 mol over 18 grams", "22.4 liters over 1 mol".
 std::string SpokenMolFraction(bool molOver, const std::string& other);
 
 // What both modes' screens share. Orca leaves out a line of fewer than

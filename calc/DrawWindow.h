@@ -13,6 +13,9 @@
 // Positions of the element tiles in ElementBitmaps.
 enum TElementTile : int { TileH = 0, TileHe, TileC, TileO, TileNa, TileCl, TileS, ElementTileCount };
 
+// What a screen reader calls the client while the program is in Auto mode.
+inline constexpr const char* AutoModeName = "Auto mode";
+
 // The Auto-mode window: the student picks a substance, gives one quantity of
 // it and lets the program work out the others, each with its factor-label
 // setup drawn. The Manual-mode window derives from it and shares its state,
@@ -20,9 +23,6 @@ enum TElementTile : int { TileH = 0, TileHe, TileC, TileO, TileNa, TileCl, TileS
 //
 // The state is public: the frame clears it on a mode change, and tests set
 // and read it directly.
-// What a screen reader calls the client while the program is in Auto mode.
-inline constexpr const char* AutoModeName = "Auto mode";
-
 class TDrawWindow : public TWindow {
  public:
   // The title names the window to a screen reader.
