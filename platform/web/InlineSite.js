@@ -1,0 +1,30 @@
+// Writes the site of SITE_DIR as one HTML file, OUT, that opens from a USB
+// stick with file://: the style sheet with the face as a data URL, every
+// script inline, and the program's WebAssembly handed to it as bytes.
+//   node InlineSite.js SITE_DIR OUT
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const [site, out] = process.argv.slice(2);
+const read = file => fs.readFileSync(path.join(site, file));
+const dataUrl = (type, file) => `data:${type};base64,${read(file).toString('base64')}`;
+// Nothing inlined may end the element it sits in.
+const safe = text => text.replace(/<\/(script|style)/gi, '<\\/$1');
+
+let html = read('index.html').toString();
+html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, file) => {
+  const css = read(file).toString().replace(/url\("([^"]+\.ttf)"\)/g, (__, font) => `url("${dataUrl('font/ttf', font)}")`);
+  return `<style>\n${safe(css)}</style>`;
+});
+html = html.replace(/<script src="([^"]+)" defer><\/script>/g, (_, file) => {
+  let prefix = '';
+  if (file === 'stoikon.js') {
+    const wasm = read('stoikon.wasm').toString('base64');
+    prefix = '<script>Stoikon.singleFile = true;\n' +
+             `var Module = {wasmBinary: Uint8Array.from(atob("${wasm}"), c => c.charCodeAt(0))};</script>\n`;
+  }
+  return `${prefix}<script>\n${safe(read(file).toString())}</script>`;
+});
+fs.mkdirSync(path.dirname(out), {recursive: true});
+fs.writeFileSync(out, html);

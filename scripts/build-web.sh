@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Stoikon for the browser with Debian's emscripten into build-web/:
+# build-web/dist/ is the whole site (static files only, to copy to any web
+# server) and build-web/dist-single/stoikon.html the same in one file, which
+# opens from a USB stick with file://.
+#   scripts/build-web.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh emscripten
+# emscripten's optimizer finds acorn among Debian's shared node modules.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DSTOIKON_QT=OFF -DBUILD_TESTING=OFF \
+  -Dnlohmann_json_DIR="$PWD/platform/web/cmake" -DSTB_INCLUDE_DIR=/usr/include/stb >/dev/null
+cmake --build build-web -j"$(nproc)"

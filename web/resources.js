@@ -1,0 +1,30 @@
+// The program's own resource files (the pictures, the help pages), which
+// the program hands over at start-up: the page shows the very bytes the
+// program reads, from no other place.
+'use strict';
+window.Stoikon = window.Stoikon || {};
+
+Stoikon.resources = (() => {
+  const urls = new Map();
+  const images = new Map();
+
+  function typeOf(path) {
+    if (path.endsWith('.png')) return 'image/png';
+    if (path.endsWith('.html')) return 'text/html';
+    return 'application/octet-stream';
+  }
+
+  return {
+    add(path, bytes) { urls.set(path, URL.createObjectURL(new Blob([bytes], {type: typeOf(path)}))); },
+    url(path) { return urls.get(path) || path; },
+    // The picture at path, decoded: {image, ready}, ready a promise of it.
+    image(path) {
+      if (!images.has(path)) {
+        const image = new Image();
+        image.src = this.url(path);
+        images.set(path, {image, ready: image.decode().then(() => image, () => image)});
+      }
+      return images.get(path);
+    },
+  };
+})();
