@@ -8,11 +8,13 @@
 // would (dialogs answered as they come up) and grabs the client's widget
 // after each state, as OUT_DIR/NAME.png. The random generator is seeded
 // with SEED, the seed the browser page is given, so that Manual mode draws
-// the same question.
+// the same question; the question goes to OUT_DIR/manual-question.txt.
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
+#include <QFont>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +60,19 @@ void Save(const TWindow* client, const char* name) {
   std::printf("%s\n", path.toLocal8Bit().constData());
 }
 
+// The question as a reader reads it, into OUT_DIR/manual-question.txt: the
+// browser's page must ask the same to be compared.
+void SaveQuestion(const TWindow& window) {
+  for (const TAccessibleItem& item : window.GetAccessibleItems()) {
+    if (item.Name.rfind("How many ", 0) != 0) continue;
+    QFile file(OutDir.filePath(QStringLiteral("manual-question.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(item.Name.c_str()) != static_cast<qint64>(item.Name.size()))
+      Fail("cannot write the question");
+    return;
+  }
+  Fail("no question is asked");
+}
+
 // Runs action, which opens the given modals in turn, and checks that each
 // came and went.
 void Answering(std::initializer_list<TModalScript::TAnswer> answers, const std::function<void()>& action) {
@@ -101,6 +116,7 @@ void ManualScreens(TStoikonWindow& frame) {
 
   Answering({PressOk}, [&] { ClickTile(window, 1); });  // O: "Goody for you!!"
   Save(&window, "manual-question");
+  SaveQuestion(window);
   for (const TFactorBox& box : FactorBoxes) {
     if (box.Factor == window.Route[0]) window.EvLButtonUp(0, Centre(box.Box));
   }
@@ -134,6 +150,14 @@ int main(int argc, char** argv) {
   }
   OutDir.setPath(arguments.at(1));
   if (!OutDir.mkpath(QStringLiteral("."))) Fail("cannot make " + OutDir.path().toStdString());
+
+  // A surface's own font is the system's on the desktop; the browser has
+  // none to ask and draws Liberation Sans with a cell of 16 px, 14 px high
+  // (platform/web/WebFonts.cpp). The same here, so that the prompt is
+  // drawn alike too.
+  QFont systemFont(QStringLiteral("Liberation Sans"));
+  systemFont.setPixelSize(14);
+  QApplication::setFont(systemFont);
 
   TQtServices services;
   InstallServices(&services);
