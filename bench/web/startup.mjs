@@ -3,10 +3,11 @@
 //   node bench/web/startup.mjs [SITE_FOLDER] [RUNS]   (build-web/dist, 15 runs)
 //
 // Prints the gzipped size of the wasm, the scripts and the rest of the site
-// (fonts apart), then the time from navigation to the first painted client
-// in headless chromium beside that of a bare page, served from the same
-// folder with the same fonts, drawing one line on a canvas; the median of
-// RUNS loads of each, taken in turns, with the cache off, and their ratio.
+// (fonts apart), then the time from navigation to the first paint in
+// headless chromium, of the splash and of the client, beside that of a bare
+// page served from the same folder with the same fonts, drawing one line on
+// a canvas; the median of RUNS loads of each, taken in turns, with the cache
+// off, and their ratios.
 // Goals: the site under 300 KB gzipped without its fonts, and the first
 // paint within 1.5 times the bare page's. A benchmark: it fails only when
 // it cannot measure.
@@ -77,13 +78,16 @@ Promise.all(families.map((family) => document.fonts.load('20px ' + family))).the
   return folder;
 }
 
-async function loadTime(browser, url) {
+// Milliseconds to the first paint of each canvas of selectors on a fresh load of url.
+async function loadTimes(browser, url, selectors) {
   const page = await openPage(browser);
   try {
     await page.setCacheEnabled(false);
-    await page.evaluateOnNewDocument(firstPaintProbe);
+    await page.evaluateOnNewDocument(firstPaintProbe, selectors);
     await page.goto(url, { waitUntil: 'domcontentloaded' });
-    return await firstPaintTime(page, waitLimit);
+    const times = [];
+    for (const selector of selectors) times.push(await firstPaintTime(page, selector, waitLimit));
+    return times;
   } finally {
     await page.close();
   }
@@ -107,19 +111,28 @@ const folder = await bareSite(files);
 const server = await serveFolder(folder);
 const browser = await launchBrowser();
 try {
-  const program = [];
+  // The page shows the splash on its screen canvas first, and the client
+  // once the splash's hold of two to three seconds is over.
+  const splash = [];
+  const client = [];
   const bare = [];
-  await loadTime(browser, server.url + 'bench-bare.html');  // warms the browser up, not counted
+  await loadTimes(browser, server.url + 'bench-bare.html', ['canvas']);  // warms the browser up, not counted
   for (let i = 0; i < runs; ++i) {
-    program.push(await loadTime(browser, server.url));
-    bare.push(await loadTime(browser, server.url + 'bench-bare.html'));
+    const [screen, picture] = await loadTimes(browser, server.url, ['#screen', '#picture']);
+    splash.push(screen);
+    client.push(picture);
+    bare.push((await loadTimes(browser, server.url + 'bench-bare.html', ['canvas']))[0]);
   }
-  const ratio = median(program) / median(bare);
-  console.log(`first painted client, median of ${runs}: ${median(program).toFixed(1)} ms` +
-              ` (${Math.min(...program).toFixed(1)} to ${Math.max(...program).toFixed(1)})`);
-  console.log(`bare page with the same fonts:    ${median(bare).toFixed(1)} ms` +
-              ` (${Math.min(...bare).toFixed(1)} to ${Math.max(...bare).toFixed(1)})`);
-  console.log(`ratio ${ratio.toFixed(2)} (goal: within 1.5): ${ratio <= 1.5 ? 'met' : 'missed'}`);
+  const line = (what, times) => console.log(`${what.padEnd(34)} ${median(times).toFixed(1)} ms` +
+                                            ` (${Math.min(...times).toFixed(1)} to ${Math.max(...times).toFixed(1)})`);
+  console.log(`first paint, median of ${runs} loads:`);
+  line('  the program\'s splash', splash);
+  line('  the program\'s client', client);
+  line('  a bare page with the same fonts', bare);
+  const ratio = median(splash) / median(bare);
+  console.log(`  ratio of the first paints ${ratio.toFixed(2)} (goal: within 1.5): ${ratio <= 1.5 ? 'met' : 'missed'}`);
+  console.log(`  ratio of the first painted client ${(median(client) / median(bare)).toFixed(2)}, ` +
+              `the splash's hold included`);
 } finally {
   await browser.close();
   await server.close();
