@@ -64,8 +64,10 @@ Stoikon.dialogs = (() => {
     title.textContent = caption;
     const close = element('button', 'close-box', titleBar);
     close.type = 'button';
+    // The mouse's: Esc does the same from the keyboard, and a reader is
+    // told the dialog as the desktop's window manager would tell it.
     close.tabIndex = -1;
-    close.setAttribute('aria-label', 'Close');
+    close.setAttribute('aria-hidden', 'true');
     close.textContent = '\u00d7';
     close.addEventListener('click', onClose);
   }
@@ -120,10 +122,12 @@ Stoikon.dialogs = (() => {
         input.type = 'radio';
         input.name = 'choice';
         input.id = id;
+        // Named once: by its words, or by its formula's pieces beside it.
         const text = element('span', 'radio-text', made);
+        text.setAttribute('aria-hidden', 'true');
         const mnemonic = mnemonicText(text, control.text);
         if (mnemonic) input.dataset.mnemonic = mnemonic;
-        if (control.spoken) input.setAttribute('aria-label', control.spoken);
+        input.setAttribute('aria-label', control.spoken || control.text.replace('&', ''));
         controls.set(control.id, input);
         break;
       }
@@ -160,7 +164,10 @@ Stoikon.dialogs = (() => {
   }
 
   function onKeyDown(event) {
-    if (event.key === 'Enter') {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      respond(IDCANCEL);
+    } else if (event.key === 'Enter') {
       event.preventDefault();
       const target = event.target.closest('button.push');
       respond(target ? Number(target.dataset.control) : defaultButton);
@@ -229,10 +236,13 @@ Stoikon.dialogs = (() => {
       const client = Stoikon.client.element().getBoundingClientRect();
       dialog.style.left = `${Math.max(0, Math.min(client.left + unitX(left), innerWidth - unitX(right - left) - 8))}px`;
       dialog.style.top = `${Math.max(0, client.top + unitY(top))}px`;
+      // Esc is taken as its key goes down; a browser that closes the dialog
+      // on its own all the same has it cancelled.
       dialog.addEventListener('cancel', event => {
         event.preventDefault();
         respond(IDCANCEL);
       });
+      dialog.addEventListener('close', () => respond(IDCANCEL));
       dialog.addEventListener('keydown', onKeyDown);
     },
     setCheck(id, check) { controls.get(id).checked = check === 1; },
@@ -273,7 +283,10 @@ Stoikon.dialogs = (() => {
         box.setAttribute('aria-modal', 'true');
         box.setAttribute('aria-labelledby', 'message-caption');
         box.setAttribute('aria-describedby', 'message-text');
+        let answered = false;
         const done = () => {
+          if (answered) return;
+          answered = true;
           closed(box);
           box.remove();
           resolve();
@@ -300,8 +313,9 @@ Stoikon.dialogs = (() => {
           event.preventDefault();
           done();
         });
+        box.addEventListener('close', done);
         box.addEventListener('keydown', event => {
-          if (event.key !== 'Enter') return;
+          if (event.key !== 'Enter' && event.key !== 'Escape') return;
           event.preventDefault();
           done();
         });

@@ -40,9 +40,13 @@ Stoikon.page = (() => {
     addResource(path, bytes) { Stoikon.resources.add(path, bytes); },
 
     nextEvent() { return Stoikon.queue.next(); },
+    // Shown, the frame is active: the keyboard goes to its client.
     showFrame(shown, title) {
-      byId('app').hidden = !shown;
+      const app = byId('app');
+      const first = shown && app.hidden;
+      app.hidden = !shown;
       document.title = title;
+      if (first && !app.contains(document.activeElement)) Stoikon.client.element().focus();
     },
     setIcon(path) { byId('icon').href = Stoikon.resources.url(path); },
     setMenu(items) { Stoikon.menubar.set(items); },

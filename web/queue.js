@@ -10,7 +10,8 @@
 // not to the window behind it; and a second event that waits for a modal
 // while one is waiting already would lose the first silently (emscripten's
 // Asyncify allows one wait at a time). The queue is emptied when a modal
-// opens, for the same reason.
+// opens, for the same reason. A change of the view (the window's size, the
+// screen's density) is never lost, only held until the program takes input.
 'use strict';
 window.Stoikon = window.Stoikon || {};
 
@@ -22,25 +23,40 @@ Stoikon.queue = (() => {
   let started = false;
   let ended = false;
   let modals = 0;
+  let viewHeld = false;
 
   function accepting() { return started && !ended && modals === 0; }
 
-  // Posts an event of kind with up to four integer arguments; false when
-  // it is dropped.
-  function post(kind, ...args) {
-    if (!accepting()) return false;
-    events.push({kind: Kind[kind], args});
+  function push(event) {
+    events.push(event);
     if (waiting) {
       const wake = waiting;
       waiting = null;
       wake();
     }
+  }
+
+  // Posts an event of kind with up to four integer arguments; false when
+  // it is dropped.
+  function post(kind, ...args) {
+    if (!accepting()) {
+      viewHeld = viewHeld || kind === 'viewChanged';
+      return false;
+    }
+    push({kind: Kind[kind], args});
     return true;
+  }
+
+  function release() {
+    if (!viewHeld || !accepting()) return;
+    viewHeld = false;
+    push({kind: Kind.viewChanged, args: []});
   }
 
   // The program's wait for its next event.
   async function next() {
     started = true;
+    release();
     while (events.length === 0) await new Promise(resolve => { waiting = resolve; });
     return events.shift();
   }
@@ -50,7 +66,10 @@ Stoikon.queue = (() => {
     next,
     accepting,
     modalOpened() { modals += 1; events.length = 0; },
-    modalClosed() { modals -= 1; },
+    modalClosed() {
+      modals -= 1;
+      release();
+    },
     inModal() { return modals > 0; },
     end() { ended = true; events.length = 0; },
   };
