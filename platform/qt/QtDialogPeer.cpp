@@ -21,6 +21,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/DialogReading.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Font.h"
 #include "platform/Peers.h"
@@ -117,61 +118,14 @@ QWidget* MakeControl(const TDialogTemplate::TControl& control, bool silent, TQtD
   throw std::runtime_error("unknown control kind in dialog " + dialog.GetTemplateName() + ": " + control.Kind);
 }
 
-bool OverlapsRow(const TRect& a, const TRect& b) { return a.top < b.bottom && b.top < a.bottom; }
-bool OverlapsColumn(const TRect& a, const TRect& b) { return a.left < b.right && b.left < a.right; }
-
-// The statics on the row of a radio button without text, to its right, in
-// x order: its formula, whose subscript digits are statics of their own.
-std::vector<size_t> FormulaPieces(const TDialogTemplate& layout, size_t radio) {
-  const std::vector<TDialogTemplate::TControl>& controls = layout.Controls;
-  std::vector<size_t> pieces;
-  if (controls[radio].Kind != "radiobutton" || !controls[radio].Text.empty()) return pieces;
-  const TRect& box = controls[radio].Box;
-  for (size_t s = 0; s < controls.size(); ++s) {
-    if (controls[s].Kind == "static" && controls[s].Box.left > box.left && OverlapsRow(controls[s].Box, box))
-      pieces.push_back(s);
-  }
-  std::sort(pieces.begin(), pieces.end(),
-            [&](size_t a, size_t b) { return controls[a].Box.left < controls[b].Box.left; });
-  return pieces;
-}
-
-// The statics a reader passes over: a formula's pieces, read once as their
-// button's name, and those whose template gives them nothing to speak.
-// Known before the controls are made, as a reader may ask for one at once.
-std::vector<bool> SilentStatics(const TDialogTemplate& layout) {
-  std::vector<bool> silent(layout.Controls.size(), false);
-  for (size_t c = 0; c < layout.Controls.size(); ++c) {
-    const std::optional<std::string>& spoken = layout.Controls[c].Spoken;
-    if (spoken && spoken->empty()) silent[c] = true;
-    for (size_t piece : FormulaPieces(layout, c)) silent[piece] = true;
-  }
-  return silent;
-}
-
 // What a reader says for the controls without text of their own: a radio
 // button its formula, an edit the static text just above it, which labels
 // it. A static whose template says what it speaks is read so.
 void NameControlsByTheirStatics(const TDialogTemplate& layout, const std::vector<QWidget*>& made) {
-  const std::vector<TDialogTemplate::TControl>& controls = layout.Controls;
-  for (size_t c = 0; c < controls.size(); ++c) {
-    if (controls[c].Spoken && !controls[c].Spoken->empty())
-      made[c]->setAccessibleName(QString::fromStdString(*controls[c].Spoken));
-    std::vector<size_t> pieces = FormulaPieces(layout, c);
-    if (!pieces.empty()) {
-      QString name;
-      for (size_t s : pieces) name += QString::fromStdString(controls[s].Text);
-      made[c]->setAccessibleName(name);
-    }
-    if (controls[c].Kind != "edit") continue;
-    std::optional<size_t> above;
-    for (size_t s = 0; s < controls.size(); ++s) {
-      const TRect& text = controls[s].Box;
-      if (controls[s].Kind == "static" && text.bottom <= controls[c].Box.top &&
-          OverlapsColumn(text, controls[c].Box) && (!above || text.bottom > controls[*above].Box.bottom))
-        above = s;
-    }
-    if (above) {
+  for (size_t c = 0; c < layout.Controls.size(); ++c) {
+    std::string spoken = SpokenName(layout, c);
+    if (!spoken.empty()) made[c]->setAccessibleName(QString::fromStdString(spoken));
+    if (std::optional<size_t> above = EditLabel(layout, c)) {
       if (auto* shown = qobject_cast<QLabel*>(made[*above])) shown->setBuddy(made[c]);
     }
   }

@@ -5,29 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/HelpFiles.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/qt/QtHelpViewers.h"
 
-struct THelpFile {
-  const char* Name;
-  const char* Page;
-};
-
 namespace {
-
-// The program's help files and the resource pages that hold them.
-const THelpFile HelpFiles[] = {
-    {"STOIKON.HLP", "help/stoikon.html"},
-    {"WINHELP.HLP", "help/winhelp.html"},
-};
-
-const THelpFile* FindHelpFile(const char* name) {
-  for (const THelpFile& file : HelpFiles) {
-    if (QString::fromUtf8(name).compare(QLatin1String(file.Name), Qt::CaseInsensitive) == 0) return &file;
-  }
-  return nullptr;
-}
 
 const QSize ViewerSize(640, 520);
 
@@ -54,14 +37,14 @@ QTextBrowser* MakeViewer(QWidget* owner) {
   return viewer;
 }
 
-void ShowContents(QTextBrowser& viewer, const THelpFile& file) {
-  if (std::optional<std::string_view> page = FindResourceFile(file.Page)) {
-    viewer.setHtml(QString::fromUtf8(page->data(), static_cast<qsizetype>(page->size())));
+void ShowContents(QTextBrowser& viewer, const char* file, const char* page) {
+  if (std::optional<std::string_view> contents = FindResourceFile(page)) {
+    viewer.setHtml(QString::fromUtf8(contents->data(), static_cast<qsizetype>(contents->size())));
   } else {
-    viewer.setPlainText(QStringLiteral("The help page %1 was not found.").arg(QLatin1String(file.Name)));
+    viewer.setPlainText(QStringLiteral("The help page %1 was not found.").arg(QLatin1String(file)));
   }
   QString title = viewer.documentTitle();
-  viewer.setWindowTitle(title.isEmpty() ? QLatin1String(file.Name) : title);
+  viewer.setWindowTitle(title.isEmpty() ? QLatin1String(file) : title);
   viewer.show();
   viewer.raise();
   viewer.activateWindow();
@@ -74,13 +57,13 @@ TQtHelpViewers::~TQtHelpViewers() {
 }
 
 bool TQtHelpViewers::WinHelp(QWidget* owner, const char* file, unsigned command) {
-  const THelpFile* help = FindHelpFile(file);
-  if (!help) return false;
-  QPointer<QTextBrowser>& viewer = Viewers[help];
+  const char* page = HelpPageOf(file);
+  if (!page) return false;
+  QPointer<QTextBrowser>& viewer = Viewers[page];
   switch (command) {
     case HELP_CONTENTS:
       if (!viewer) viewer = MakeViewer(owner);
-      ShowContents(*viewer, *help);
+      ShowContents(*viewer, file, page);
       return true;
     case HELP_QUIT:
       // Closed, not deleted: the quit may come from a key of the viewer itself.

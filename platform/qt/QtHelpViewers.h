@@ -7,7 +7,6 @@
 
 class QTextBrowser;
 class QWidget;
-struct THelpFile;
 
 // One viewer window per help file: HELP_CONTENTS opens a file's contents,
 // HELP_QUIT closes that file's viewer. A closed viewer is kept to be shown
@@ -27,5 +26,6 @@ class TQtHelpViewers {
   bool WinHelp(QWidget* owner, const char* file, unsigned command);
 
  private:
-  std::map<const THelpFile*, QPointer<QTextBrowser>> Viewers;
+  // By the help file's page (platform/HelpFiles.h), one string per file.
+  std::map<const char*, QPointer<QTextBrowser>> Viewers;
 };
