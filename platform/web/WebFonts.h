@@ -26,12 +26,22 @@ struct TWebFont {
 
 TWebFont WebFontFor(const TFont& font);
 
-// Widths measured by the page's canvas in the shipped face, kept per font
-// and text: the same few texts are measured at every repaint.
+// Widths measured by the page's canvas in the shipped face, summed as the
+// desktop's font engine sums them: each character's advance and each
+// pair's kerning in 64ths of a pixel, the sum rounded to a whole pixel. The
+// canvas gives the face's exact advances, whose sum may round to the pixel
+// beside the desktop's. What is measured is kept per font: the same few
+// characters make every text.
 class TWebTextMeasure : public TTextMeasure {
  public:
   TSize Extent(const TFont* font, std::string_view text) const override;
 
  private:
-  mutable std::map<std::pair<std::string, std::string>, int> Widths;
+  // The canvas's width, in pixels.
+  double Width(const std::string& css, std::string_view text) const;
+  // In 64ths of a pixel.
+  long Advance(const std::string& css, char c) const;
+  long Kerning(const std::string& css, double pixels, char left, char right) const;
+
+  mutable std::map<std::pair<std::string, std::string>, double> Widths;
 };
