@@ -107,8 +107,14 @@ Stoikon.client = (() => {
     Stoikon.queue.post('key', key, event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0);
   }
 
+  // A click that closes an open menu goes no further, as on the desktop.
+  let swallowed = false;
+
   function onMouseUp(event) {
-    if (event.button !== 0) return;
+    if (event.button !== 0 || swallowed) {
+      swallowed = false;
+      return;
+    }
     const box = area.getBoundingClientRect();
     const x = Math.round((event.clientX - box.left) * 64);
     const y = Math.round((event.clientY - box.top) * 64);
@@ -126,6 +132,7 @@ Stoikon.client = (() => {
     area.addEventListener('keyup', event => { if (event.key === ' ') event.preventDefault(); });
     area.addEventListener('mousedown', event => {
       if (event.button !== 0) return;
+      swallowed = Stoikon.menubar.menuOpen();
       event.preventDefault();
       mirrorFocus();
     });

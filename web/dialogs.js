@@ -268,7 +268,10 @@ Stoikon.dialogs = (() => {
       }
       return new Promise(resolve => { answer = resolve; });
     },
-    end() { closed(dialog); },
+    // A dialog that ends while it sets up was never shown.
+    end() {
+      if (dialog.open) closed(dialog);
+    },
     remove() {
       if (dialog) dialog.remove();
       dialog = null;

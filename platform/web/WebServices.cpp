@@ -19,14 +19,17 @@ namespace {
 // sharp on a projector and on paper, as on the desktop.
 constexpr double CopyScale = 2.0;
 
-}  // namespace
-
-namespace {
-
 // What the page shows of the program's resources: the pictures and the help pages.
 bool ShownByThePage(const char* path) {
   std::string_view file(path);
   return file.starts_with("bitmaps/") || file.starts_with("help/");
+}
+
+TWebView OutputView(const TWindow& window) {
+  TWebView view = WindowView(window);
+  view.Scale = CopyScale;
+  view.DevicePixelRatio = 1.0;
+  return view;
 }
 
 }  // namespace
@@ -111,17 +114,6 @@ TViewSettings TWebServices::LoadViewSettings() {
 void TWebServices::SaveViewSettings(const TViewSettings& settings) {
   WebPage::SaveView(settings.ZoomPercent, settings.FitToWindow, settings.HighContrast);
 }
-
-namespace {
-
-TWebView OutputView(const TWindow& window) {
-  TWebView view = WindowView(window);
-  view.Scale = CopyScale;
-  view.DevicePixelRatio = 1.0;
-  return view;
-}
-
-}  // namespace
 
 void TWebServices::CopyPicture(const TWindow& window) {
   WebPage::CopyPicture(PictureJson(window.Picture(), OutputView(window)));
