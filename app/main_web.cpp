@@ -1,9 +1,12 @@
 // The browser's main: the same program on the browser peers. The page's
 // address may ask for one run's view over the kept one, as the desktop's
 // command line does: ?zoom=PERCENT (a zoom step) or ?zoom=fit, and
-// ?high-contrast.
+// ?high-contrast; and ?seed=N draws the same random values and questions
+// as every run with that seed (the clock seeds them otherwise).
 
 #include <emscripten.h>
+
+#include <optional>
 
 #include "app/Program.h"
 #include "platform/ViewSettings.h"
@@ -20,6 +23,11 @@ EM_JS(int, stoikon_address_zoom, (), {
   return Number.isInteger(percent) && percent > 0 ? percent : 0;
 });
 EM_JS(int, stoikon_address_high_contrast, (), { return new URLSearchParams(location.search).has("high-contrast"); });
+// The seed asked for, or -1 for none or one unread.
+EM_JS(double, stoikon_address_seed, (), {
+  const seed = Number(new URLSearchParams(location.search).get("seed") ?? NaN);
+  return Number.isInteger(seed) && seed >= 0 && seed <= 4294967295 ? seed : -1;
+});
 // clang-format on
 
 // A zoom that is no step is not taken, as the desktop refuses it.
@@ -32,9 +40,15 @@ TViewOverride AddressView() {
   return view;
 }
 
+std::optional<unsigned> AddressSeed() {
+  double seed = stoikon_address_seed();
+  if (seed < 0) return std::nullopt;
+  return static_cast<unsigned>(seed);
+}
+
 }  // namespace
 
 int main() {
-  TWebServices services;
+  TWebServices services(AddressSeed());
   return RunStoikon(services, AddressView());
 }

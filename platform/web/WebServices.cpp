@@ -34,7 +34,7 @@ TWebView OutputView(const TWindow& window) {
 
 }  // namespace
 
-TWebServices::TWebServices() {
+TWebServices::TWebServices(std::optional<unsigned> fixedSeed) : FixedSeed(fixedSeed) {
   WebPage::WaitUntilReady();
   for (std::size_t i = 0; i < ResourceFileCount; ++i) {
     const TResourceFile& file = ResourceFiles[i];
@@ -135,7 +135,7 @@ void TWebServices::Sleep(int milliseconds) {
   WebPage::Sleep(milliseconds);
 }
 
-void TWebServices::SeedRandom(unsigned seed) { Generator.seed(seed); }
+void TWebServices::SeedRandom(unsigned seed) { Generator.seed(FixedSeed.value_or(seed)); }
 
 // The top 31 bits of the 32 the generator gives: uniform over 0..RAND_LIMIT.
 int TWebServices::Rand() { return static_cast<int>(Generator() >> 1); }

@@ -7,6 +7,7 @@
 // script (web/*.js) through WebPage.h.
 
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "platform/DisplayList.h"
@@ -16,7 +17,9 @@
 
 class TWebServices : public TServices {
  public:
-  TWebServices();
+  // fixedSeed, when given, replaces every seed the program asks for: a run
+  // that draws the same questions again.
+  explicit TWebServices(std::optional<unsigned> fixedSeed = std::nullopt);
   ~TWebServices() override;
 
   std::unique_ptr<TWindowPeer> MakeWindowPeer(TWindow& window) override;
@@ -55,5 +58,6 @@ class TWebServices : public TServices {
   // What was drawn onto the screen over the page, until the windows cover it.
   std::shared_ptr<TDisplayList> Screen = std::make_shared<TDisplayList>();
   bool ScreenStale = false;
+  std::optional<unsigned> FixedSeed;
   std::mt19937 Generator;
 };
