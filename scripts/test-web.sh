@@ -28,13 +28,11 @@ core_tests() {
     -S . -B build-web-tests >/dev/null
   cmake --build build-web-tests -j"$jobs" --target stoikon_core_tests
   (cd build-web-tests && ctest --output-on-failure -j"$jobs")
-  # The same tests as the desktop's Qt-free program, where that is built.
-  local native=build/tests/stoikon_core_tests
-  if [ -x "$native" ]; then
-    diff <("$native" --gtest_list_tests | sed -n 's/  *#.*//; /^Running main/!p') \
-         <("$node" build-web-tests/tests/stoikon_core_tests.js --gtest_list_tests | sed -n 's/  *#.*//; /^Running main/!p') \
-      || { echo "the tests under node are not the desktop's"; return 1; }
-  fi
+  # The same tests as the desktop's Qt-free program.
+  scripts/build.sh stoikon_core_tests >/dev/null
+  diff <(build/tests/stoikon_core_tests --gtest_list_tests | sed -n 's/  *#.*//; /^Running main/!p') \
+       <("$node" build-web-tests/tests/stoikon_core_tests.js --gtest_list_tests | sed -n 's/  *#.*//; /^Running main/!p') \
+    || { echo "the tests under node are not the desktop's"; return 1; }
 }
 core_tests || failed+=("Qt-free tests under node")
 

@@ -46,8 +46,11 @@ test('Alt+X ends the program: its page takes no more input', () =>
     assert.equal((await app.menuItems('menubar')).length, 1, 'the menu bar is there while the program runs');
 
     await app.chord('Alt', 'x');
-    await waitFor('the program to end: no menu bar, no client', async () =>
-      (await app.menuItems('menubar')).length === 0 && (await app.clientNode()) === null);
+    await waitFor('the program to end: no menu bar, no client, the page says so', async () => {
+      const tree = await app.snapshot();
+      const said = JSON.stringify(tree).includes('"Stoikon has ended."');
+      return said && (await app.menuItems('menubar')).length === 0 && (await app.clientNode()) === null;
+    });
     await app.key('F2');
     // A page that still ran the program would open the dialog within a frame or two.
     await app.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
