@@ -242,7 +242,13 @@ Stoikon.dialogs = (() => {
         event.preventDefault();
         respond(IDCANCEL);
       });
-      dialog.addEventListener('close', () => respond(IDCANCEL));
+      // Its close event comes a moment after the program has ended it, when
+      // the next dialog may be waiting already: only a close the program did
+      // not make cancels, and only its own dialog.
+      const made = dialog;
+      made.addEventListener('close', () => {
+        if (!made.ended && dialog === made) respond(IDCANCEL);
+      });
       dialog.addEventListener('keydown', onKeyDown);
     },
     setCheck(id, check) { controls.get(id).checked = check === 1; },
@@ -270,6 +276,7 @@ Stoikon.dialogs = (() => {
     },
     // A dialog that ends while it sets up was never shown.
     end() {
+      dialog.ended = true;
       if (dialog.open) closed(dialog);
     },
     remove() {
