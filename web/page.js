@@ -6,6 +6,29 @@
 'use strict';
 window.Stoikon = window.Stoikon || {};
 
+// Module holds the start-up settings that stoikon.js reads: the page loads
+// the WebAssembly itself (the single file hands it over as bytes), so that a
+// program that cannot start says so on the page.
+window.Module = window.Module || {};
+Stoikon.failed = () => {
+  const failed = document.getElementById('failed');
+  document.getElementById('app').hidden = true;
+  failed.hidden = false;
+  if (location.protocol === 'file:' && !Stoikon.singleFile) failed.querySelector('.from-disk').hidden = false;
+};
+Module.onAbort = Stoikon.failed;
+Module.instantiateWasm = (imports, receive) => {
+  const fetched = () => fetch('stoikon.wasm').then(response => {
+    if (!response.ok) throw new Error(`stoikon.wasm: ${response.status}`);
+    return response;
+  });
+  const made = Module.wasmBinary ? WebAssembly.instantiate(Module.wasmBinary, imports)
+    : WebAssembly.instantiateStreaming(fetched(), imports)
+      .catch(() => fetched().then(response => response.arrayBuffer()).then(bytes => WebAssembly.instantiate(bytes, imports)));
+  made.then(result => receive(result.instance, result.module), Stoikon.failed);
+  return {};
+};
+
 Stoikon.page = (() => {
   const face = '"Liberation Sans"';
   const viewKey = 'stoikon.view';

@@ -22,7 +22,7 @@ html = html.replace(/<script src="([^"]+)" defer><\/script>/g, (_, file) => {
   if (file === 'stoikon.js') {
     const wasm = read('stoikon.wasm').toString('base64');
     prefix = '<script>Stoikon.singleFile = true;\n' +
-             `var Module = {wasmBinary: Uint8Array.from(atob("${wasm}"), c => c.charCodeAt(0))};</script>\n`;
+             `Module.wasmBinary = Uint8Array.from(atob("${wasm}"), c => c.charCodeAt(0));</script>\n`;
   }
   return `${prefix}<script>\n${safe(read(file).toString())}</script>`;
 });
