@@ -6,8 +6,6 @@
 import { openPage, waitFor } from './browser.mjs';
 
 export const AutoModeName = 'Auto mode';
-// Milliseconds a key is held down.
-export const keyHold = 30;
 export const ManualModeName = 'Manual mode';
 
 // Keeps every text the page's live regions take, in order, from the start:
@@ -81,22 +79,20 @@ export class StoikonPage {
 
   // ------------------------------------------------------------------ input
 
-  // One key, as "F2", "Tab", "Space", "Enter", "ArrowDown" or a character,
-  // held as long as a quick hand holds it: a key let go within a few
-  // milliseconds of going down is no keystroke anyone types.
+  // One key, as "F2", "Tab", "Space", "Enter", "ArrowDown" or a character.
   async key(name) {
-    await this.page.keyboard.press(name === 'Space' ? ' ' : name, { delay: keyHold });
+    await this.page.keyboard.press(name === 'Space' ? ' ' : name);
   }
 
   // Modifier held while key is pressed: chord('Alt', 'm').
   async chord(modifier, key) {
     await this.page.keyboard.down(modifier);
-    await this.page.keyboard.press(key, { delay: keyHold });
+    await this.page.keyboard.press(key);
     await this.page.keyboard.up(modifier);
   }
 
   async type(text) {
-    for (const character of text) await this.page.keyboard.press(character, { delay: keyHold });
+    await this.page.keyboard.type(text);
   }
 
   // A click at (x, y) of the client, in its own coordinates.
