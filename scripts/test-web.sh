@@ -3,7 +3,8 @@
 # Qt-free tests compiled to WebAssembly under node, then drives the site in
 # headless chromium, served from 127.0.0.1: a whole Manual and a whole Auto
 # chart by keyboard, the hostile entries, help and exit, the accessibility
-# tree and the live region, and the client's pictures against the desktop's.
+# tree and the live region, and the client's pictures against the desktop's;
+# and the single-file site opened from disk.
 # Fails when any of them fails.
 #   scripts/test-web.sh
 set -euo pipefail
@@ -51,7 +52,7 @@ desktop_pictures() {
 desktop_pictures || failed+=("desktop pictures")
 
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-STOIKON_SITE=$site STOIKON_DESKTOP_PICTURES=$repo/build-web-pictures/desktop STOIKON_PICTURE_SEED=$pictures_seed \
+STOIKON_SITE=$site STOIKON_SINGLE_FILE=$repo/build-web/dist-single/stoikon.html STOIKON_DESKTOP_PICTURES=$repo/build-web-pictures/desktop STOIKON_PICTURE_SEED=$pictures_seed \
   STOIKON_PICTURE_OUT=$repo/build-web-pictures/compared \
   node --test --test-concurrency="$jobs" tests/web/*.test.mjs || failed+=("browser tests")
 

@@ -30,7 +30,8 @@ export async function openPage(browser, { width = 1280, height = 800 } = {}) {
   });
   page.on('request', (request) => {
     const url = new URL(request.url());
-    const local = ['127.0.0.1', 'localhost'].includes(url.hostname) || ['data:', 'blob:', 'about:'].includes(url.protocol);
+    const local = ['127.0.0.1', 'localhost'].includes(url.hostname) ||
+                  ['data:', 'blob:', 'about:', 'file:'].includes(url.protocol);
     if (!local) page.faults.push(`network use: ${request.url()}`);
   });
   return page;
