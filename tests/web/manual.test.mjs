@@ -16,6 +16,23 @@ const seen = (items) => items.map(({ role, name }) => ({ role, name }));
 const tilePick = (symbol, count, weight) =>
   `${symbol}, ${count} ${count === 1 ? 'time' : 'times'}. Current weight equals ${weight} grams per mole.`;
 
+// The seed that draws 47 liters given and grams asked first: two factors.
+const seed = 7;
+const firstQuestionScreen = [
+  text('Substance: S O 2'),
+  text('Gram formula mass: 64.1 grams per mole'),
+  text('Volume: 47 liters'),
+  text('How many grams are there in 47 liters of S O 2?'),
+  text('Click on the conversion factors you want to use above.'),
+  text('47 liters S O 2'),
+  button('64.1 grams over 1 mol'),
+  button('6.02 times 10 to the 23 molecules over 1 mol'),
+  button('22.4 liters over 1 mol'),
+  button('1 mol over 64.1 grams'),
+  button('1 mol over 6.02 times 10 to the 23 molecules'),
+  button('1 mol over 22.4 liters'),
+];
+
 test('a whole Manual chart of SO2 by keyboard, read from the tree and the live region', () =>
   browser.withProgram(async (app) => {
     await app.key('F2');
@@ -65,6 +82,7 @@ test('a whole Manual chart of SO2 by keyboard, read from the tree and the live r
       assert.ok(questions < 3, 'SO2, a gas, is asked three questions');
       const items = await app.waitForClient((shown) => findQuestion(shown), 'a question');
       const question = findQuestion(items);
+      if (questions === 0) assert.deepEqual(seen(items), firstQuestionScreen);
       const buttons = items.filter((item) => item.role === 'button').map((item) => item.name);
       assert.equal(buttons.length, 6, JSON.stringify(items));
       Object.values(factorNames).forEach((pattern, i) => assert.match(buttons[i], pattern));
@@ -115,4 +133,4 @@ test('a whole Manual chart of SO2 by keyboard, read from the tree and the live r
       assert.ok(finished.some((item) => line.test(item.name)), `${line} in ${JSON.stringify(finished)}`);
     }
     assert.ok(!finished.some((item) => item.role === 'button'), JSON.stringify(finished));
-  }));
+  }, { query: `seed=${seed}` }));
