@@ -118,9 +118,9 @@ try {
   const bare = [];
   await loadTimes(browser, server.url + 'bench-bare.html', ['canvas']);  // warms the browser up, not counted
   for (let i = 0; i < runs; ++i) {
-    const [screen, picture] = await loadTimes(browser, server.url, ['#screen', '#picture']);
-    splash.push(screen);
-    client.push(picture);
+    // One canvas looked at per load, as on the bare page, each look costing the same.
+    splash.push((await loadTimes(browser, server.url, ['#screen']))[0]);
+    client.push((await loadTimes(browser, server.url, ['#picture']))[0]);
     bare.push((await loadTimes(browser, server.url + 'bench-bare.html', ['canvas']))[0]);
   }
   const line = (what, times) => console.log(`${what.padEnd(34)} ${median(times).toFixed(1)} ms` +
