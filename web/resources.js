@@ -5,6 +5,9 @@
 window.Stoikon = window.Stoikon || {};
 
 Stoikon.resources = (() => {
+  // The bytes by path, each made a URL when first asked for: the program
+  // hands over every picture at start-up, and most are never shown.
+  const files = new Map();
   const urls = new Map();
   const images = new Map();
 
@@ -15,8 +18,12 @@ Stoikon.resources = (() => {
   }
 
   return {
-    add(path, bytes) { urls.set(path, URL.createObjectURL(new Blob([bytes], {type: typeOf(path)}))); },
-    url(path) { return urls.get(path) || path; },
+    add(path, bytes) { files.set(path, bytes); },
+    url(path) {
+      if (!urls.has(path) && files.has(path))
+        urls.set(path, URL.createObjectURL(new Blob([files.get(path)], {type: typeOf(path)})));
+      return urls.get(path) || path;
+    },
     // The picture at path, decoded: {image, ready}, ready a promise of it.
     image(path) {
       if (!images.has(path)) {

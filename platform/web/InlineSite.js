@@ -13,6 +13,8 @@ const dataUrl = (type, file) => `data:${type};base64,${read(file).toString('base
 const safe = text => text.replace(/<\/(script|style)/gi, '<\\/$1');
 
 let html = read('index.html').toString();
+// The one file holds what the site fetches ahead.
+html = html.replace(/<!-- Fetched at once[^>]*-->\n(<link rel="preload"[^>]*>\n)*/, '');
 html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, file) => {
   const css = read(file).toString().replace(/url\("([^"]+\.ttf)"\)/g, (__, font) => `url("${dataUrl('font/ttf', font)}")`);
   return `<style>\n${safe(css)}</style>`;
