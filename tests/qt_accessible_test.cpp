@@ -197,7 +197,9 @@ TEST_F(QtAccessibleTest, TheSubstanceDialogsReadEachFormulaWhole) {
                 EXPECT_NE(std::find(names.begin(), names.end(), text), names.end()) << text;
               // The raised exponent is read within its line, not on its own.
               for (QLabel* label : modal.findChildren<QLabel*>()) {
-                if (label->text() == "-5") EXPECT_TRUE(Interface(label)->state().invisible);
+                if (label->text() == "-5") {
+                  EXPECT_TRUE(Interface(label)->state().invisible);
+                }
               }
               EXPECT_EQ(NameOf(Interface(modal.findChild<QLineEdit*>())),
                         "Enter the value below using 3 significant figures:");

@@ -26,6 +26,7 @@
 #include "platform/Ctl3d.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
+#include "practice/KeyboardFocus.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
@@ -72,30 +73,9 @@ QWidget& FrameWidget() {
 // Runs action, which opens the given modals in turn, and checks that each
 // came and went.
 void Answering(std::initializer_list<TModalScript::TAnswer> answers, const std::function<void()>& action) {
-  TModalScript script;
-  for (const TModalScript::TAnswer& answer : answers) script.Then(answer);
-  action();
-  if (!script.Done() || script.Unexpected != 0) Fail("a dialog did not come up as expected");
+  if (!TModalScript::Run(answers, action)) Fail("a dialog did not come up as expected");
   Idle();
 }
-
-TModalScript::TAnswer Choose(int radio) {
-  return [radio](QWidget& modal) {
-    TModalScript::CheckRadio(modal, radio);
-    TModalScript::PressButton(modal, "OK");
-  };
-}
-
-TModalScript::TAnswer TypeValue(const char* text) {
-  return [text](QWidget& modal) {
-    TModalScript::Type(modal, text);
-    TModalScript::PressButton(modal, "OK");
-  };
-}
-
-const TModalScript::TAnswer PressOk = [](QWidget& modal) { TModalScript::PressButton(modal, "OK"); };
-
-TPoint Centre(const TRect& rect) { return TPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
 // Manual mode: sulfur dioxide chosen, its gram formula mass built from one S
 // and two O tiles, and the question answered by picking both factors.
@@ -109,15 +89,15 @@ void ManualQuestion(TStoikonWindow& frame) {
             [&] { frame.CmNewSubstance(); });
   TPracticeWindow& window = *frame.PracticeWindow;
   Services().SeedRandom(ManualSeed);
-  window.EvLButtonUp(0, Centre(TileRect(0)));  // S
-  window.EvLButtonUp(0, Centre(TileRect(1)));  // O
-  Answering({PressOk}, [&] { window.EvLButtonUp(0, Centre(TileRect(1))); });  // O: "Goody for you!!"
+  window.EvLButtonUp(0, CentreOf(TileRect(0)));  // S
+  window.EvLButtonUp(0, CentreOf(TileRect(1)));  // O
+  Answering({TModalScript::Ok()}, [&] { window.EvLButtonUp(0, CentreOf(TileRect(1))); });  // O: "Goody for you!!"
   if (!window.QuestionActive || window.Route[1] == RouteEnd || window.Route[2] != RouteEnd)
     Fail("the Manual question does not take two factors");
 
   auto pick = [&](int step) {
     for (const TFactorBox& box : FactorBoxes) {
-      if (box.Factor == window.Route[step]) window.EvLButtonUp(0, Centre(box.Box));
+      if (box.Factor == window.Route[step]) window.EvLButtonUp(0, CentreOf(box.Box));
     }
   };
   pick(0);
@@ -133,11 +113,11 @@ void ManualQuestion(TStoikonWindow& frame) {
 // Auto mode: water, 36 g given, then moles and molecules worked out.
 void AutoSetup(TStoikonWindow& frame) {
   frame.CmAuto();
-  Answering({Choose(503)}, [&] { frame.CmNewSubstance(); });  // H2O
+  Answering({TModalScript::ChooseThenOk(503)}, [&] { frame.CmNewSubstance(); });  // H2O
   TDrawWindow& window = *frame.DrawWindow;
-  Answering({TypeValue("36")}, [&] { window.NewMass(); });
-  Answering({Choose(512)}, [&] { window.Calculate(); });  // moles
-  Answering({Choose(513)}, [&] { window.Calculate(); });  // molecules
+  Answering({TModalScript::TypeThenOk("36")}, [&] { window.NewMass(); });
+  Answering({TModalScript::ChooseThenOk(512)}, [&] { window.Calculate(); });  // moles
+  Answering({TModalScript::ChooseThenOk(513)}, [&] { window.Calculate(); });  // molecules
   Save(FrameWidget(), "auto.png");
 }
 

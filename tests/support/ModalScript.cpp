@@ -79,3 +79,28 @@ void TModalScript::PressKey(QWidget& modal, int key) {
   QWidget* target = modal.focusWidget() ? modal.focusWidget() : &modal;
   QTest::keyClick(target, static_cast<Qt::Key>(key));
 }
+
+bool TModalScript::Run(std::initializer_list<TAnswer> answers, const std::function<void()>& action) {
+  TModalScript script;
+  for (const TAnswer& answer : answers) script.Then(answer);
+  action();
+  return script.Done() && script.Unexpected == 0;
+}
+
+TModalScript::TAnswer TModalScript::ChooseThenOk(int radio) {
+  return [radio](QWidget& modal) {
+    CheckRadio(modal, radio);
+    PressButton(modal, "OK");
+  };
+}
+
+TModalScript::TAnswer TModalScript::TypeThenOk(const char* text) {
+  return [text](QWidget& modal) {
+    Type(modal, text);
+    PressButton(modal, "OK");
+  };
+}
+
+TModalScript::TAnswer TModalScript::Ok() {
+  return [](QWidget& modal) { PressButton(modal, "OK"); };
+}

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class TModalScript {
 
   void Then(TAnswer answer);
   bool Done() const { return Answers.empty(); }
+  // Runs action with a script of answers armed; whether each answer met its
+  // modal and no other modal came up.
+  static bool Run(std::initializer_list<TAnswer> answers, const std::function<void()>& action);
 
   // Window titles of the modals answered, in order.
   std::vector<std::string> Titles;
@@ -46,6 +50,10 @@ class TModalScript {
   static void CheckRadio(QWidget& modal, int id);
   static void Type(QWidget& modal, const char* text);
   static void PressKey(QWidget& modal, int key);
+  // Whole answers: a radio button checked, or a text typed, then OK; OK alone.
+  static TAnswer ChooseThenOk(int radio);
+  static TAnswer TypeThenOk(const char* text);
+  static TAnswer Ok();
 
  private:
   void Poll();

@@ -31,6 +31,7 @@
 #include "platform/Ctl3d.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
+#include "practice/KeyboardFocus.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
@@ -76,49 +77,28 @@ void SaveQuestion(const TWindow& window) {
 // Runs action, which opens the given modals in turn, and checks that each
 // came and went.
 void Answering(std::initializer_list<TModalScript::TAnswer> answers, const std::function<void()>& action) {
-  TModalScript script;
-  for (const TModalScript::TAnswer& answer : answers) script.Then(answer);
-  action();
-  if (!script.Done() || script.Unexpected != 0) Fail("a dialog did not come up as expected");
+  if (!TModalScript::Run(answers, action)) Fail("a dialog did not come up as expected");
   Idle();
 }
 
-TModalScript::TAnswer Choose(int radio) {
-  return [radio](QWidget& modal) {
-    TModalScript::CheckRadio(modal, radio);
-    TModalScript::PressButton(modal, "OK");
-  };
-}
-
-TModalScript::TAnswer TypeValue(const char* text) {
-  return [text](QWidget& modal) {
-    TModalScript::Type(modal, text);
-    TModalScript::PressButton(modal, "OK");
-  };
-}
-
-const TModalScript::TAnswer PressOk = [](QWidget& modal) { TModalScript::PressButton(modal, "OK"); };
-
-TPoint Centre(const TRect& rect) { return TPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-
-void ClickTile(TPracticeWindow& window, int index) { window.EvLButtonUp(0, Centre(TileRect(index))); }
+void ClickTile(TPracticeWindow& window, int index) { window.EvLButtonUp(0, CentreOf(TileRect(index))); }
 
 // Manual mode: sulfur dioxide, its tiles picked once each, then the gram
 // formula mass completed and the first factor of the question picked.
 void ManualScreens(TStoikonWindow& frame) {
   Save(frame.BlankWindow, "prompt");
-  Answering({Choose(501)}, [&] { frame.CmNewSubstance(); });  // SO2
+  Answering({TModalScript::ChooseThenOk(501)}, [&] { frame.CmNewSubstance(); });  // SO2
   TPracticeWindow& window = *frame.PracticeWindow;
   ClickTile(window, 0);  // S
   ClickTile(window, 1);  // O
   Idle();
   Save(&window, "manual-tiles");
 
-  Answering({PressOk}, [&] { ClickTile(window, 1); });  // O: "Goody for you!!"
+  Answering({TModalScript::Ok()}, [&] { ClickTile(window, 1); });  // O: "Goody for you!!"
   Save(&window, "manual-question");
   SaveQuestion(window);
   for (const TFactorBox& box : FactorBoxes) {
-    if (box.Factor == window.Route[0]) window.EvLButtonUp(0, Centre(box.Box));
+    if (box.Factor == window.Route[0]) window.EvLButtonUp(0, CentreOf(box.Box));
   }
   Idle();
   Save(&window, "manual-pick");
@@ -127,13 +107,13 @@ void ManualScreens(TStoikonWindow& frame) {
 // Auto mode: water, 36 g given, then moles and molecules worked out.
 void AutoScreens(TStoikonWindow& frame) {
   frame.CmAuto();
-  Answering({Choose(503)}, [&] { frame.CmNewSubstance(); });  // H2O
+  Answering({TModalScript::ChooseThenOk(503)}, [&] { frame.CmNewSubstance(); });  // H2O
   TDrawWindow& window = *frame.DrawWindow;
   Save(&window, "auto-start");
-  Answering({TypeValue("36")}, [&] { window.NewMass(); });
+  Answering({TModalScript::TypeThenOk("36")}, [&] { window.NewMass(); });
   Save(&window, "auto-given");
-  Answering({Choose(512)}, [&] { window.Calculate(); });  // moles
-  Answering({Choose(513)}, [&] { window.Calculate(); });  // molecules
+  Answering({TModalScript::ChooseThenOk(512)}, [&] { window.Calculate(); });  // moles
+  Answering({TModalScript::ChooseThenOk(513)}, [&] { window.Calculate(); });  // molecules
   Save(&window, "auto-chart");
 }
 
