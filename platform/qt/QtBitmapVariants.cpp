@@ -16,7 +16,7 @@ namespace {
 // (a fixed set of files) and stay.
 constexpr std::size_t MaxScaledPictures = 256;
 
-// Decoded by the resource reader, so that the 1x picture in the specified
+// Decoded by the resource reader, so that the 1x picture in the default
 // colours is the decoding that the bitmaps of that name in use hold.
 const QImage& Drawn(const std::string& name, int drawnScale, bool highContrast) {
   static std::map<std::tuple<std::string, int, bool>, QImage> drawn;
