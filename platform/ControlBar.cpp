@@ -34,8 +34,27 @@ void TControlBar::ClickButton(const TButtonGadget& button) {
   if (button.GetEnabled() && Frame) Frame->RouteCommand(button.GetCommandId());
 }
 
+void TControlBar::ClickCommand(unsigned command) {
+  struct TFinder : TGadgetVisitor {
+    explicit TFinder(unsigned command) : Command(command) {}
+    void VisitButton(const TButtonGadget& button) override {
+      if (button.GetCommandId() == Command) Found = &button;
+    }
+    void VisitSeparator(const TSeparatorGadget&) override {}
+    unsigned Command;
+    const TButtonGadget* Found = nullptr;
+  } finder(command);
+  for (const auto& gadget : Gadgets) gadget->Accept(finder);
+  if (finder.Found) ClickButton(*finder.Found);
+}
+
 std::unique_ptr<TWindowPeer> TControlBar::MakePeer() {
   std::unique_ptr<TControlBarPeer> peer = Services().MakeControlBarPeer(*this);
   BarPeer = peer.get();
   return peer;
+}
+
+const TMenu::TItem* TControlBar::MenuItemOf(const TButtonGadget& button) const {
+  const TMenu* menu = Frame ? Frame->GetMenu() : nullptr;
+  return menu ? menu->FindItem(button.GetCommandId()) : nullptr;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Font.h"
+#include "Menu.h"
 #include "Window.h"
 
 class TButtonGadget;
@@ -91,6 +92,12 @@ class TControlBar : public TWindow {
 
   // Sends the command of a button gadget, as a click on it does.
   void ClickButton(const TButtonGadget& button);
+  // Clicks the button gadget that sends command, if the bar has one.
+  void ClickCommand(unsigned command);
+  // The frame's menu item that sends the button's command, which names and
+  // describes the button (a reader has no words in its picture); nullptr
+  // when there is none.
+  const TMenu::TItem* MenuItemOf(const TButtonGadget& button) const;
 
  protected:
   std::unique_ptr<TWindowPeer> MakePeer() override;

@@ -322,4 +322,22 @@ TEST(HeadlessFrameTest, ReplacedClientIsHiddenAndEveryItemFollowsTheRoute) {
   EXPECT_TRUE(frame.Button->GetEnabled());
 }
 
+// A click asked for by command, as the browser's tool bar asks: it reaches
+// the button that sends the command, as a click on it does, enabled only.
+TEST(HeadlessFrameTest, AClickByCommandIsTheClickOfItsButton) {
+  TFakeServices services;
+  TTestFrame frame;
+  frame.Create();
+  frame.Bar->ClickCommand(CM_BUTTON);  // grayed
+  frame.ExtrasEnabled = true;
+  frame.IdleAction();
+  frame.Bar->ClickCommand(CM_NEW);  // no button sends it
+  frame.Bar->ClickCommand(CM_BUTTON);
+  EXPECT_EQ(frame.Received, std::vector<unsigned>{CM_BUTTON});
+  // It is named by the menu item of its command.
+  const TMenu::TItem* item = frame.Bar->MenuItemOf(*frame.Button);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Id, CM_BUTTON);
+}
+
 }  // namespace

@@ -54,13 +54,6 @@ class TGadgetButton : public QAbstractButton {
   static constexpr int Border = 3;
 };
 
-// A button is named and described as the frame's menu item that sends the
-// same command, without its mnemonic: a reader has no words in the picture.
-const TMenu::TItem* MenuItemOf(const TControlBar& bar, unsigned command) {
-  const TMenu* menu = bar.GetFrame() ? bar.GetFrame()->GetMenu() : nullptr;
-  return menu ? menu->FindItem(command) : nullptr;
-}
-
 // A control bar as a fixed tool bar: a picture button per button gadget, a
 // gap of its size per separator, and nothing else between them.
 class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadgetVisitor {
@@ -100,8 +93,8 @@ class TQtControlBarPeer : public TQtWidgetPeer<TControlBarPeer>, private TGadget
   void VisitButton(const TButtonGadget& gadget) override {
     auto* button = new TGadgetButton(GlyphOf(gadget), &Tools);
     button->setObjectName(QString::number(gadget.GetCommandId()));
-    if (const TMenu::TItem* item = MenuItemOf(Bar, gadget.GetCommandId())) {
-      button->setAccessibleName(QString::fromStdString(item->Text).remove(u'&'));
+    if (const TMenu::TItem* item = Bar.MenuItemOf(gadget)) {
+      button->setAccessibleName(QString::fromStdString(MenuItemWords(item->Text)));
       button->setAccessibleDescription(QString::fromStdString(item->Hint));
     }
     button->setEnabled(gadget.GetEnabled());

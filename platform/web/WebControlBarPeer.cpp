@@ -12,13 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-// A button is named and described as the frame's menu item that sends the
-// same command: a reader has no words in the picture.
-const TMenu::TItem* MenuItemOf(const TControlBar& bar, unsigned command) {
-  const TMenu* menu = bar.GetFrame() ? bar.GetFrame()->GetMenu() : nullptr;
-  return menu ? menu->FindItem(command) : nullptr;
-}
-
 // A control bar as a tool bar of real buttons, each with its glyph drawn
 // at every scale in the bar's palette (the page lets the browser pick the
 // one for the screen), and a gap of its size per separator.
@@ -58,7 +51,7 @@ class TWebControlBarPeer : public TControlBarPeer, public TWebFlushed, private T
     bool highContrast = Bar.ViewPalette().IsHighContrast();
     for (int scale = 1; scale <= LargestDrawnScale; ++scale)
       glyphs.push_back(WebBitmapFor(std::to_string(gadget.GetGlyphId()), scale, highContrast).Path);
-    const TMenu::TItem* item = MenuItemOf(Bar, gadget.GetCommandId());
+    const TMenu::TItem* item = Bar.MenuItemOf(gadget);
     Gadgets.push_back(json{{"command", gadget.GetCommandId()},
                            {"enabled", gadget.GetEnabled()},
                            {"name", item ? MenuItemWords(item->Text) : std::string()},

@@ -63,12 +63,7 @@ void TWebMessageLoop::Dispatch(const WebPage::TEvent& event) {
       frame->RouteCommand(static_cast<unsigned>(args[0]));
       break;
     case WebPage::TEvent::Gadget:
-      for (TControlBar* bar : frame->GetDecorations()) {
-        for (const auto& gadget : bar->GetGadgets()) {
-          if (gadget->GetCommandId() == static_cast<unsigned>(args[0]))
-            if (auto* button = dynamic_cast<const TButtonGadget*>(gadget.get())) bar->ClickButton(*button);
-        }
-      }
+      for (TControlBar* bar : frame->GetDecorations()) bar->ClickCommand(static_cast<unsigned>(args[0]));
       break;
     case WebPage::TEvent::Key:
       if (client) client->EvKeyDown(static_cast<unsigned>(args[0]), ModKeys(args[1], args[2]));
