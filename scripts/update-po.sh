@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes po/stoikon.pot from every text of the program, its resources, its help
+# pages and its desktop files, and merges it into each catalogue of
+# po/LINGUAS (a new language starts from the template). Run it after a text
+# changes; the catalogue check of the tests fails while a catalogue is behind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The program's sources: the texts marked by the functions of platform/Translation.h.
+git ls-files -- 'app/*.cpp' 'app/*.h' 'calc/*' 'practice/*' 'dialogs/*' 'platform/*.cpp' 'platform/*.h' \
+  'platform/qt/*' 'platform/web/*.cpp' >"$work/sources"
+xgettext --from-code=UTF-8 --language=C++ --files-from="$work/sources" --output="$work/code.pot" \
+  --keyword= --keyword=Translated --keyword=TranslatedIn:1c,2 --keyword=TranslatedPlural:1,2 \
+  --keyword=ForTranslation --add-comments=Translators: --sort-by-file
+/usr/bin/python3 scripts/po_resources.py "$work/resources.pot"
+xgettext --output="$work/packaging.pot" packaging/io.github.stoikon.Stoikon.desktop \
+  packaging/io.github.stoikon.Stoikon.metainfo.xml
+
+msgcat --use-first --sort-by-file --output-file="$work/all.pot" "$work"/*.pot
+# The header names the package; its date alone would make every run a change.
+sed -e 's/^"Project-Id-Version: .*"$/"Project-Id-Version: stoikon\\n"/' \
+  -e '/^"POT-Creation-Date: /d' -e 's/charset=CHARSET/charset=UTF-8/' "$work/all.pot" >po/stoikon.pot
+
+for language in $(cat po/LINGUAS); do
+  if [ -f "po/$language.po" ]; then
+    msgmerge --quiet --update --backup=none --no-fuzzy-matching "po/$language.po" po/stoikon.pot
+  else
+    msginit --no-translator --locale="$language.UTF-8" --input=po/stoikon.pot --output-file="po/$language.po"
+  fi
+done
