@@ -20,3 +20,7 @@ struct TCatalog {
 
 extern const TCatalog Catalogs[];
 extern const std::size_t CatalogCount;
+
+// Uses catalogue, nullptr for English, whichever language it is for: the
+// tests' own catalogues go in this way.
+void UseCatalogue(const TCatalog* catalogue);

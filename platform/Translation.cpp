@@ -84,6 +84,8 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
   return text;
 }
 
+void UseCatalogue(const TCatalog* catalogue) { Current = catalogue; }
+
 bool UseLanguage(std::string_view code) {
   Current = CatalogueFor(code);
   return Current != nullptr;
