@@ -3,8 +3,14 @@
 # pages and its desktop files, and merges it into each catalogue of
 # po/LINGUAS (a new language starts from the template). Run it after a text
 # changes; the catalogue check of the tests fails while a catalogue is behind.
+#   update-po.sh                        template and catalogues
+#   update-po.sh --template-only FILE   the template alone, written to FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
+template=po/stoikon.pot
+if [ "${1:-}" = --template-only ]; then
+  template=$2
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -21,7 +27,8 @@ xgettext --output="$work/packaging.pot" packaging/io.github.stoikon.Stoikon.desk
 msgcat --use-first --sort-by-file --output-file="$work/all.pot" "$work"/*.pot
 # The header names the package; its date alone would make every run a change.
 sed -e 's/^"Project-Id-Version: .*"$/"Project-Id-Version: stoikon\\n"/' \
-  -e '/^"POT-Creation-Date: /d' -e 's/charset=CHARSET/charset=UTF-8/' "$work/all.pot" >po/stoikon.pot
+  -e '/^"POT-Creation-Date: /d' -e 's/charset=CHARSET/charset=UTF-8/' "$work/all.pot" >"$template"
+[ "$template" = po/stoikon.pot ] || exit 0
 
 for language in $(cat po/LINGUAS); do
   if [ -f "po/$language.po" ]; then
