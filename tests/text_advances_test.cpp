@@ -41,9 +41,10 @@ TEST_F(TextAdvancesTest, EveryAdvanceIsTheMatchedFontsOwn) {
       EXPECT_EQ(QFontInfo(real).family(), TextAdvanceFamily()) << name << " " << face.CellHeight;
       EXPECT_EQ(real.pixelSize(), face.PixelSize) << name << " " << face.CellHeight;
       QFontMetricsF metrics(real, &Device);
-      for (char c = FirstTableChar; c <= LastTableChar; ++c) {
-        EXPECT_EQ(face.Advances[static_cast<size_t>(c - FirstTableChar)], Advance64(metrics, QString(QChar(c))))
-            << name << " " << face.CellHeight << " '" << c << "'";
+      for (int index = 0; index < TableCharCount; ++index) {
+        const char32_t c = TableChar(index);
+        EXPECT_EQ(face.Advances[static_cast<size_t>(index)], Advance64(metrics, QString(QChar(char16_t(c)))))
+            << name << " " << face.CellHeight << " U+" << std::hex << static_cast<unsigned>(c);
       }
     }
   }
@@ -53,10 +54,10 @@ TEST_F(TextAdvancesTest, EveryKerningPairIsTheMatchedFontsOwn) {
   ASSERT_FALSE(KerningTable().empty());
   for (const TKerningPair& pair : KerningTable()) {
     QFontMetricsF metrics(Fonts.FontFor(TFont("HELVE", pair.CellHeight)), &Device);
-    const QString left(QChar(pair.Left));
-    const QString right(QChar(pair.Right));
+    const QString left(QChar(char16_t(pair.Left)));
+    const QString right(QChar(char16_t(pair.Right)));
     EXPECT_EQ(Advance64(metrics, left + right) - Advance64(metrics, left) - Advance64(metrics, right), pair.Adjustment)
-        << pair.CellHeight << " '" << pair.Left << pair.Right << "'";
+        << pair.CellHeight << " " << left.toStdString() << right.toStdString();
   }
 }
 
