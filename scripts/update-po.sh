@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes po/stoikon.pot from every text of the program, its resources, its help
-# pages and its desktop files, and merges it into each catalogue of
-# po/LINGUAS (a new language starts from the template). Run it after a text
-# changes; the catalogue check of the tests fails while a catalogue is behind.
+# pages, the words of its glyphs and its desktop files, and merges it into
+# each catalogue of po/LINGUAS (a new language starts from the template). Run
+# it after a text changes; the catalogue check of the tests fails while a
+# catalogue is behind.
 #   update-po.sh                        template and catalogues
 #   update-po.sh --template-only FILE   the template alone, written to FILE
 set -euo pipefail
@@ -20,6 +21,9 @@ git ls-files -- 'app/*.cpp' 'app/*.h' 'calc/*' 'practice/*' 'dialogs/*' 'platfor
 xgettext --from-code=UTF-8 --language=C++ --files-from="$work/sources" --output="$work/code.pot" \
   --keyword= --keyword=Translated --keyword=TranslatedIn:1c,2 --keyword=TranslatedPlural:1,2 \
   --keyword=ForTranslation --add-comments=Translators: --sort-by-file
+# The words drawn into the control bar's glyphs (scripts/artwork/make_artwork.py draws them).
+xgettext --from-code=UTF-8 --language=Python scripts/artwork/make_artwork.py --output="$work/artwork.pot" \
+  --keyword= --keyword=glyph_text --add-comments=Translators:
 /usr/bin/python3 scripts/po_resources.py "$work/resources.pot"
 xgettext --output="$work/packaging.pot" packaging/io.github.stoikon.Stoikon.desktop \
   packaging/io.github.stoikon.Stoikon.metainfo.xml

@@ -9,13 +9,29 @@ contrast at each size (NAME-hc.png, NAME-hc@2x.png ...). Every contrast the
 high-contrast colours are chosen for is computed here, and a colour that
 falls short stops the script.
 
-Run from anywhere: python3 scripts/artwork/make_artwork.py
+The control-bar glyphs' words come from the catalogues too: each language of
+po/LINGUAS whose catalogue translates a glyph's words gets that glyph in
+every size and palette in resources/bitmaps/LANG/; the program takes the
+English one where a language has none. Words that do not fit the glyph, or
+that the pixel font has no letters for, stop the script before it writes.
+
+    make_artwork.py [--check] [--po DIR] [--tree DIR]
+
+--check draws nothing: it checks that every catalogue's glyph words fit and
+that the languages' glyphs in the tree are the ones they draw. --po reads
+the catalogues from DIR instead of po/; --tree writes into (or checks) the
+resources/ and packaging/ under DIR instead of the source tree's.
+
+Run from anywhere: /usr/bin/python3 scripts/artwork/make_artwork.py
 """
 
+import argparse
 import functools
 import pathlib
 import sys
 from collections import namedtuple
+
+import polib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
@@ -26,8 +42,8 @@ from fonts import BOLD, SMALL  # noqa: E402
 import png  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUT_DIR = ROOT / "resources" / "bitmaps"
-ICON_DIR = ROOT / "packaging" / "icons" / "hicolor"
+BITMAPS = pathlib.Path("resources", "bitmaps")
+ICONS = pathlib.Path("packaging", "icons", "hicolor")
 APP_ID = "io.github.stoikon.Stoikon"
 
 BLACK = "#000000"
@@ -69,16 +85,36 @@ def glyph_colours(ink, paper):
     return {"paper": paper, "border": BLACK, "ink": ink}
 
 
+def glyph_text(words):
+    """Marks a glyph's words for the catalogues (scripts/update-po.sh): one
+    line of the glyph to a line of words."""
+    return words
+
+
 # In high contrast the papers that navy cannot reach 7:1 on are lightened
 # within their hue, and the red on yellow is darkened.
 BUTTON_GLYPHS = [
     # resource, words, colours, high-contrast colours
-    ("801", ["New", "Mass"], glyph_colours(NAVY, "#00FF00"), glyph_colours(NAVY, "#00FF00")),
-    ("804", ["New", "Moles"], glyph_colours(NAVY, "#FF00FF"), glyph_colours(NAVY, "#FF80FF")),
-    ("802", ["New", "Mole-", "cules"], glyph_colours(NAVY, RED), glyph_colours(NAVY, "#FF9090")),
-    ("805", ["New", "Vol."], glyph_colours(NAVY, "#00FFFF"), glyph_colours(NAVY, "#00FFFF")),
-    ("803", ["Calcu-", "late"], glyph_colours(RED, "#FFFF00"), glyph_colours("#A00000", "#FFFF00")),
+    # Translators: the words on the control bar's New Mass button, each line a line of the
+    # picture: at most 3 lines of about 6 letters (30 pixels wide); split a long word with a hyphen.
+    ("801", glyph_text("New\nMass"), glyph_colours(NAVY, "#00FF00"), glyph_colours(NAVY, "#00FF00")),
+    # Translators: the words on the control bar's New Moles button, each line a line of the
+    # picture: at most 3 lines of about 6 letters (30 pixels wide); split a long word with a hyphen.
+    ("804", glyph_text("New\nMoles"), glyph_colours(NAVY, "#FF00FF"), glyph_colours(NAVY, "#FF80FF")),
+    # Translators: the words on the control bar's New Molecules button, each line a line of the
+    # picture: at most 3 lines of about 6 letters (30 pixels wide); split a long word with a hyphen.
+    ("802", glyph_text("New\nMole-\ncules"), glyph_colours(NAVY, RED), glyph_colours(NAVY, "#FF9090")),
+    # Translators: the words on the control bar's New Volume button, each line a line of the
+    # picture: at most 3 lines of about 6 letters (30 pixels wide); split a long word with a hyphen.
+    ("805", glyph_text("New\nVol."), glyph_colours(NAVY, "#00FFFF"), glyph_colours(NAVY, "#00FFFF")),
+    # Translators: the words on the control bar's Calculate button, each line a line of the
+    # picture: at most 3 lines of about 6 letters (30 pixels wide); split a long word with a hyphen.
+    ("803", glyph_text("Calcu-\nlate"), glyph_colours(RED, "#FFFF00"), glyph_colours("#A00000", "#FFFF00")),
 ]
+# A glyph's square, its border and the rows of its lines of words.
+GLYPH_SIZE = 32
+GLYPH_BORDER = 1
+LINE_HEIGHT, LEADING = 7, 2
 GLYPH_DEMANDS = [("ink", "paper", INK_RATIO), ("border", "paper", LINE_RATIO)]
 
 # The face stays the gray that the buttons replace by their own face colour;
@@ -102,18 +138,44 @@ def element_tile(symbol, number, mass, colours, zoom=1):
     return tile
 
 
+def line_tops(count):
+    """The top of each of count lines, the block of them centred."""
+    block = count * LINE_HEIGHT + (count - 1) * LEADING
+    top = (GLYPH_SIZE - block) // 2
+    return [top + index * (LINE_HEIGHT + LEADING) for index in range(count)]
+
+
 def button_glyph(words, colours, zoom=1):
-    size = 32
-    glyph = Canvas(size * zoom, size * zoom, colours["paper"])
+    glyph = Canvas(GLYPH_SIZE * zoom, GLYPH_SIZE * zoom, colours["paper"])
     pen = Zoomed(glyph, zoom)
-    pen.frame(0, 0, size, size, colours["border"])
-    letter_height, leading = 7, 2
-    block = len(words) * letter_height + (len(words) - 1) * leading
-    y = (size - block) // 2
-    for word in words:
-        SMALL.draw_centred(pen, size // 2, y, word, colours["ink"])
-        y += letter_height + leading
+    pen.frame(0, 0, GLYPH_SIZE, GLYPH_SIZE, colours["border"])
+    lines = words.split("\n")
+    for line, top in zip(lines, line_tops(len(lines))):
+        SMALL.draw_centred(pen, GLYPH_SIZE // 2, top, line, colours["ink"])
     return glyph
+
+
+def glyph_misfits(words):
+    """Why words cannot be drawn in a glyph, inside its border: one text for
+    each fault, none when they fit."""
+    room = GLYPH_SIZE - 2 * GLYPH_BORDER
+    lines = words.split("\n")
+    faults = []
+    for line in lines:
+        missing = SMALL.missing(line)
+        if missing:
+            faults.append(f"the pixel font has no {' '.join(missing)} (in {line!r})")
+        elif line.strip() != line or not line:
+            faults.append(f"the line {line!r} is empty or starts or ends with a blank")
+        elif SMALL.text_width(line) > room:
+            faults.append(f"the line {line!r} is {SMALL.text_width(line)} pixels wide, "
+                          f"the glyph has room for {room}")
+    if faults:
+        return faults
+    inked = [top + row for line, top in zip(lines, line_tops(len(lines))) for row in SMALL.ink_rows(line)]
+    if min(inked) < GLYPH_BORDER or max(inked) >= GLYPH_SIZE - GLYPH_BORDER:
+        faults.append(f"{len(lines)} lines do not fit in its height of {room} pixels")
+    return faults
 
 
 def check_glyph(colours, zoom=1):
@@ -257,37 +319,151 @@ def splash():
     return picture
 
 
-def pictures():
-    yield "Bitmap_1", splash()
-    yield "ICON_1", icon()
+def catalogue_glyph_words(po_dir):
+    """(language, catalogue, {resource: words}) for each language of
+    po_dir/LINGUAS: the glyphs whose words its catalogue translates. A fuzzy
+    or empty translation, or the English words again, leaves the English
+    glyph, as the program leaves the English text."""
+    try:
+        languages = (po_dir / "LINGUAS").read_text().split()
+    except OSError as error:
+        sys.exit(f"{po_dir}: no list of languages: {error}")
+    for language in languages:
+        path = po_dir / f"{language}.po"
+        if not path.is_file():
+            sys.exit(f"{path}: no such catalogue, though LINGUAS names {language}")
+        try:
+            catalogue = polib.pofile(str(path))
+        except OSError as error:
+            sys.exit(f"{path}: {error}")
+        translated = {}
+        for name, words, _, _ in BUTTON_GLYPHS:
+            entry = catalogue.find(words)
+            if entry and entry.msgstr and entry.msgstr != words and "fuzzy" not in entry.flags:
+                translated[name] = entry.msgstr
+        yield language, path, translated
+
+
+def misfits(translations):
+    """Every fault of the English glyphs' words and of the catalogues'."""
+    faults = [f"{__file__}: glyph {name} {words!r}: {fault}"
+              for name, words, _, _ in BUTTON_GLYPHS for fault in glyph_misfits(words)]
+    for _, path, translated in translations:
+        faults += [f"{path}: glyph {name} {words!r}: {fault}"
+                   for name, words in translated.items() for fault in glyph_misfits(words)]
+    return faults
+
+
+def language_glyphs(translations):
+    """The glyphs of each language in its own words, named LANG/NAME."""
+    colours = {name: (normal, high_contrast) for name, _, normal, high_contrast in BUTTON_GLYPHS}
+    for language, _, translated in translations:
+        for name, words in translated.items():
+            yield Scalable(f"{language}/{name}", functools.partial(button_glyph, words), *colours[name],
+                           GLYPH_DEMANDS)
+
+
+def scalable_files(picture):
+    """(file name, bytes) of each of the picture's sizes and palettes: the
+    normal 1x in its own palette, as the program's other pictures are."""
+    yield f"{picture.name}.png", png.encode_paletted(picture.draw(picture.colours), picture.name)
+    for name, canvas in variants(picture):
+        yield name, png.encode(png.pixels(canvas))
+
+
+def language_files(translations):
+    """{picture's name: {file under resources/bitmaps: bytes}} of every
+    language's glyphs."""
+    return {picture.name: dict(scalable_files(picture)) for picture in language_glyphs(translations)}
+
+
+def stale_language_files(bitmaps, drawn):
+    """The files of the languages' folders that no catalogue draws now."""
+    names = {name for files in drawn.values() for name in files}
+    return sorted(path for path in bitmaps.glob("*/*") if path.relative_to(bitmaps).as_posix() not in names)
+
+
+def check_language_files(bitmaps, drawn):
+    faults = []
+    for picture, files in sorted(drawn.items()):
+        where = f"{bitmaps / picture}.png and its other sizes and palettes"
+        if not all((bitmaps / name).is_file() for name in files):
+            faults.append(f"{where}: missing")
+        elif any((bitmaps / name).read_bytes() != data for name, data in files.items()):
+            faults.append(f"{where}: drawn from other words than its catalogue's")
+    faults += [f"{path}: no catalogue translates its words" for path in stale_language_files(bitmaps, drawn)]
+    return faults
+
+
+def write_pictures(tree, contrasts):
+    bitmaps = tree / BITMAPS
+    bitmaps.mkdir(parents=True, exist_ok=True)
+    for name, picture in (("Bitmap_1", splash()), ("ICON_1", icon())):
+        (bitmaps / f"{name}.png").write_bytes(png.encode_paletted(picture, name))
+        print(f"{name}.png {picture.width}x{picture.height} {len(picture.colours())} colours")
     for picture in scalable_pictures():
-        yield picture.name, picture.draw(picture.colours)
+        files = list(scalable_files(picture))
+        for name, data in files:
+            (bitmaps / name).write_bytes(data)
+        print(" ".join(name for name, _ in files))
+        print(f"{picture.name} in high contrast:")
+        print("\n".join(contrasts[picture.name]))
+
+
+def write_language_files(tree, drawn):
+    bitmaps = tree / BITMAPS
+    for path in stale_language_files(bitmaps, drawn):
+        path.unlink()
+        print(f"removed {path.relative_to(tree)}")
+    for picture, files in sorted(drawn.items()):
+        for name, data in files.items():
+            (bitmaps / name).parent.mkdir(exist_ok=True)
+            (bitmaps / name).write_bytes(data)
+        print(" ".join(files))
+    for folder in bitmaps.iterdir():
+        if folder.is_dir() and not any(folder.iterdir()):
+            folder.rmdir()
+
+
+def write_icons(tree):
+    icons = tree / ICONS
+    for size in DESKTOP_ICON_SIZES:
+        out = icons / f"{size}x{size}" / "apps" / f"{APP_ID}.png"
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_bytes(desktop_icon_png(size))
+        print(f"{out.relative_to(tree)} {size}x{size}")
+    out = icons / "scalable" / "apps" / f"{APP_ID}.svg"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(desktop_icon_svg())
+    print(f"{out.relative_to(tree)}")
 
 
 def main():
-    # A colour that falls short stops the script before it writes a file.
+    parser = argparse.ArgumentParser(description="Draws the program's pictures and the desktop icons.")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; check that the glyphs' words fit and that the languages' "
+                        "glyphs are drawn from them")
+    parser.add_argument("--po", type=pathlib.Path, default=ROOT / "po", help="the catalogues' folder")
+    parser.add_argument("--tree", type=pathlib.Path, default=ROOT,
+                        help="the folder that holds resources/ and packaging/")
+    options = parser.parse_args()
+    # A colour that falls short, or words that do not fit, stop the script
+    # before it writes a file.
     contrasts = {picture.name: check_high_contrast(picture) for picture in scalable_pictures()}
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
-    for name, picture in pictures():
-        (OUT_DIR / f"{name}.png").write_bytes(png.encode_paletted(picture, name))
-        print(f"{name}.png {picture.width}x{picture.height} {len(picture.colours())} colours")
-    for picture in scalable_pictures():
-        written = []
-        for name, canvas in variants(picture):
-            (OUT_DIR / name).write_bytes(png.encode(png.pixels(canvas)))
-            written.append(name)
-        print(" ".join(written))
-        print(f"{picture.name} in high contrast:")
-        print("\n".join(contrasts[picture.name]))
-    for size in DESKTOP_ICON_SIZES:
-        out = ICON_DIR / f"{size}x{size}" / "apps" / f"{APP_ID}.png"
-        out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_bytes(desktop_icon_png(size))
-        print(f"{out.relative_to(ROOT)} {size}x{size}")
-    out = ICON_DIR / "scalable" / "apps" / f"{APP_ID}.svg"
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(desktop_icon_svg())
-    print(f"{out.relative_to(ROOT)}")
+    translations = list(catalogue_glyph_words(options.po))
+    faults = misfits(translations)
+    if faults:
+        sys.exit("\n".join(faults))
+    drawn = language_files(translations)
+    if options.check:
+        faults = check_language_files(options.tree / BITMAPS, drawn)
+        if faults:
+            sys.exit("\n".join(faults + ["(scripts/artwork/make_artwork.py draws them)"]))
+        print(f"the glyphs' words fit; the languages' {len(drawn)} glyphs are as their words draw them")
+        return
+    write_pictures(options.tree, contrasts)
+    write_language_files(options.tree, drawn)
+    write_icons(options.tree)
 
 
 if __name__ == "__main__":
