@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 
+#include "BitmapVariants.h"
 #include "Resources.h"
 
 TBitmap::TBitmap(const char* resourceName) : TBitmap(std::string(resourceName)) {}
@@ -7,6 +8,6 @@ TBitmap::TBitmap(const char* resourceName) : TBitmap(std::string(resourceName)) 
 TBitmap::TBitmap(int resourceId) : TBitmap(std::to_string(resourceId)) {}
 
 TBitmap::TBitmap(std::string resourceName)
-    : ResourceName(std::move(resourceName)), Picture(LoadBitmapResource(ResourceName)) {}
+    : ResourceName(std::move(resourceName)), Picture(LoadBitmapResource(LocalBitmapName(ResourceName))) {}
 
 TBitmap::~TBitmap() = default;

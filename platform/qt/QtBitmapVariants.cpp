@@ -44,8 +44,9 @@ QImage BitmapVariant(const std::string& name, qreal deviceScale, bool highContra
     throw std::invalid_argument("device scale must be a positive number");
   }
   static std::map<std::tuple<std::string, qreal, bool>, QImage> scaled;
-  auto key = std::make_tuple(name, deviceScale, highContrast);
+  std::string local = LocalBitmapName(name);
+  auto key = std::make_tuple(local, deviceScale, highContrast);
   if (auto found = scaled.find(key); found != scaled.end()) return found->second;
   if (scaled.size() >= MaxScaledPictures) scaled.clear();
-  return scaled.emplace(std::move(key), Scaled(name, deviceScale, highContrast)).first->second;
+  return scaled.emplace(std::move(key), Scaled(local, deviceScale, highContrast)).first->second;
 }

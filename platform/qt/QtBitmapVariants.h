@@ -5,7 +5,8 @@
 #include <QImage>
 #include <string>
 
-// The picture for drawing at deviceScale device pixels per logical pixel:
+// The picture for drawing at deviceScale device pixels per logical pixel, in
+// the language in use where it has one of its own (LocalBitmapName):
 // the one drawn at DrawnScaleFor(deviceScale), scaled down smoothly to
 // round(logical size * deviceScale) when it was drawn for another scale.
 // Its device pixel ratio is deviceScale, so it draws at its logical size.

@@ -51,9 +51,10 @@ json OpOf(const TDrawOp& op, const TWebView& view) {
 
 TWebBitmap WebBitmapFor(const std::string& name, double deviceScale, bool highContrast) {
   int drawnScale = DrawnScaleFor(deviceScale);
-  std::string variant = BitmapPath(BitmapVariantName(name, drawnScale, highContrast));
+  std::string local = LocalBitmapName(name);
+  std::string variant = BitmapPath(BitmapVariantName(local, drawnScale, highContrast));
   if (FindResourceFile(variant)) return TWebBitmap{variant, drawnScale};
-  return TWebBitmap{BitmapPath(name), 1};
+  return TWebBitmap{BitmapPath(local), 1};
 }
 
 std::string PictureJson(const TDisplayList& list, const TWebView& view) {

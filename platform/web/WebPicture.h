@@ -29,7 +29,8 @@ std::string PictureJson(const TDisplayList& list, const TWebView& view);
 // The window's picture as its view shows it on the page.
 TWebView WindowView(const TWindow& window);
 
-// The bitmap's picture drawn for a device scale in a palette, under
+// The bitmap's picture drawn for a device scale in a palette, in the
+// language in use where it has one of its own (LocalBitmapName), under
 // resources/, and the scale it is drawn at; the bitmap's own when it has no
 // such variants.
 struct TWebBitmap {
