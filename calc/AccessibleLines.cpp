@@ -8,6 +8,7 @@
 #include "calc/ScreenTexts.h"
 #include "calc/SigFigs.h"
 #include "calc/SpokenText.h"
+#include "platform/Translation.h"
 
 TAccessibleItem TextLine(const TWindow& window, std::string name, int x, int top, int height) {
   int right = std::max(x, window.GetClientRect().right);
@@ -15,7 +16,7 @@ TAccessibleItem TextLine(const TWindow& window, std::string name, int x, int top
 }
 
 TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line) {
-  return TextLine(window, line, SpokenPhrase({line.Text}));
+  return TextLine(window, line, SpokenPhrase({LocalText(line.Text)}));
 }
 
 TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line, std::string name) {
@@ -23,28 +24,39 @@ TAccessibleItem TextLine(const TWindow& window, const TScreenLine& line, std::st
 }
 
 std::string SpokenMolFraction(bool molOver, const std::string& other) {
-  return molOver ? SpokenPhrase({OneMol, "over", other}) : SpokenPhrase({other, "over", OneMol});
+  const std::string mol = SpokenPhrase({LocalText(OneMol)});
+  // Translators: a conversion fraction as a screen reader says it, {1} over {2}: "1 mol over 18 grams",
+  // "22.4 liters over 1 mol".
+  const char* fraction = Translated("{1} over {2}");
+  return molOver ? Filled(fraction, {mol, other}) : Filled(fraction, {other, mol});
 }
 
 namespace {
 
-// How a reader says the chart's columns and its gram formula mass, around
-// the values: the drawn labels carry their units in brackets or not at all.
-constexpr const char* SpokenGfmCaption = "Gram formula mass:";
+// How a reader says the chart's entries, "{1}" the value: the drawn labels
+// carry their units in brackets or not at all.
 struct TSpokenColumn {
   TQuantityKind Kind;
-  const char* Label;  // nullptr: the particle column's drawn label
-  const char* Unit;
+  const char* Entry;  // nullptr: the particle column's drawn label and the value
 };
 constexpr TSpokenColumn SpokenColumns[] = {
-    {KindMass, "Mass:", "grams"}, {KindMoles, "Moles:", "mol"}, {KindParticles, nullptr, ""}, {KindVolume, "Volume:", "liters"}};
+    // Translators: a chart entry as a screen reader says it; {1} is the mass.
+    {KindMass, ForTranslation("Mass: {1} grams")},
+    // Translators: a chart entry as a screen reader says it; {1} is the amount of substance.
+    {KindMoles, ForTranslation("Moles: {1} mol")},
+    {KindParticles, nullptr},
+    // Translators: a chart entry as a screen reader says it; {1} is the volume.
+    {KindVolume, ForTranslation("Volume: {1} liters")},
+};
 
 }  // namespace
 
 std::string SpokenSubstance(const TDrawWindow& window) {
   std::string formula = SpokenFormula(window.Formula);
   bool loneElement = formula.find(' ') == std::string::npos;
-  return SpokenPhrase({SubstanceCaption.Text, loneElement ? "the element" : "", formula});
+  // Translators: how a screen reader says a substance that is a lone element; {1} is its symbol, as "S".
+  if (loneElement) formula = Filled(Translated("the element {1}"), {formula});
+  return SpokenPhrase({LocalText(SubstanceCaption.Text), formula});
 }
 
 TAccessibleItem SubstanceLine(const TDrawWindow& window) {
@@ -54,14 +66,18 @@ TAccessibleItem SubstanceLine(const TDrawWindow& window) {
 TAccessibleItem GfmLine(const TDrawWindow& window) {
   char gfm[30];
   FormatNumberText(gfm, window.Gfm);
-  return TextLine(window, GfmCaption, SpokenPhrase({SpokenGfmCaption, gfm, GfmUnit}));
+  const std::string mass = SpokenPhrase({gfm, LocalText(GfmUnit)});
+  // Translators: the chart's gram formula mass as a screen reader says it; {1} is the mass with its unit, as
+  // "18 grams per mole".
+  return TextLine(window, GfmCaption, Filled(Translated("Gram formula mass: {1}"), {mass}));
 }
 
 std::string SpokenChartEntry(const TDrawWindow& window, TQuantityKind kind, const char* particleLabel) {
   const TSpokenColumn& column =
       *std::find_if(std::begin(SpokenColumns), std::end(SpokenColumns), [kind](const auto& c) { return c.Kind == kind; });
-  return SpokenPhrase(
-      {column.Label ? column.Label : particleLabel, SpokenNumber(QuantityOf(window, kind)), column.Unit});
+  const std::string value = SpokenNumber(QuantityOf(window, kind));
+  if (!column.Entry) return SpokenPhrase({LocalText(particleLabel), value});
+  return Filled(Translated(column.Entry), {value});
 }
 
 void AddChartLines(std::vector<TAccessibleItem>& items, const TDrawWindow& window, const char* particleLabel) {

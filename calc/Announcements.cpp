@@ -1,7 +1,9 @@
 #include "calc/Announcements.h"
 
 #include "calc/AccessibleLines.h"
+#include "calc/ScreenLine.h"
 #include "calc/SpokenText.h"
+#include "platform/Translation.h"
 
 std::string SpokenSentences(std::initializer_list<std::string> sentences) {
   std::string text;
@@ -16,16 +18,23 @@ std::string SpokenSentences(std::initializer_list<std::string> sentences) {
 
 std::string NewSubstanceAnnouncement(const TDrawWindow& window, std::initializer_list<const char*> instructions) {
   std::string text = SpokenSentences({SpokenSubstance(window)});
-  for (const char* instruction : instructions) text = SpokenSentences({text, SpokenPhrase({instruction})});
+  for (const char* instruction : instructions) text = SpokenSentences({text, SpokenPhrase({LocalText(instruction)})});
   return text;
 }
 
-std::string FinishedSetupAnnouncement(const std::string& setup) { return SpokenSentences({"The setup: " + setup}); }
+std::string FinishedSetupAnnouncement(const std::string& setup) {
+  // Translators: said when a conversion setup has been drawn; {1} is the setup as a screen reader says it.
+  return SpokenSentences({Filled(Translated("The setup: {1}"), {setup})});
+}
 
 std::string PartialSetupAnnouncement(const std::string& setup) {
-  return SpokenSentences({"Right factor", "The setup so far: " + setup});
+  // Translators: said when the student has picked the right conversion factor.
+  return SpokenSentences({Translated("Right factor"),
+                          // Translators: {1} is the setup drawn so far, as a screen reader says it.
+                          Filled(Translated("The setup so far: {1}"), {setup})});
 }
 
 std::string RandomValueAnnouncement(const std::string& chartEntry) {
-  return SpokenSentences({"Random value: " + chartEntry});
+  // Translators: said when the program has drawn a value at random; {1} is its chart entry, as "Mass: 36 grams".
+  return SpokenSentences({Filled(Translated("Random value: {1}"), {chartEntry})});
 }

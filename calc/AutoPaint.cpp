@@ -1,3 +1,4 @@
+#include "calc/ChartColumns.h"
 #include "calc/DrawWindow.h"
 #include "calc/NumberDisplay.h"
 #include "calc/ParticleWords.h"
@@ -11,10 +12,6 @@ namespace {
 constexpr TColor Blue{0, 0, 255};
 constexpr TColor Red{255, 0, 0};
 constexpr TColor Magenta{255, 0, 255};
-
-// The volume column stands after the molecules heading, whichever heading
-// the substance has.
-constexpr const char* ParticleColumnLabel = "Molecules:          ";
 
 constexpr int TileXs[] = {20, 100, 180};
 
@@ -39,7 +36,7 @@ void TDrawWindow::Paint(TDC& dc, bool erase, TRect& rect) {
     tiles.SelectObject(*ElementBitmaps[substance.Tiles[i]]);
     dc.BitBlt(TileXs[i], 40, 64, 64, tiles, 0, 0, SRCCOPY);
   }
-  DrawScreenLine(dc, GfmWorkingLine(substance.GfmWorking, substance.GfmWorkingX));
+  dc.TextOut(substance.GfmWorkingX, GfmWorkingY, GfmWorking(substance).c_str());
   Gfm = substance.Gfm;
   dc.SetTextColor(Red);
   DrawScreenLine(dc, StartInstruction(IsGas));
@@ -54,7 +51,7 @@ void TDrawWindow::DrawChart(TDC& dc) {
 
   dc.SetTextColor(TColor::White);
   DrawGfmRow(dc);
-  DrawChartLabels(dc, ParticleWords(AutoSubstance(SubstanceIndex).Particles).ChartLabel);
+  DrawChartLabels(dc, ParticleChartLabel(AutoSubstance(SubstanceIndex).Particles));
   DrawChartValues(dc);
 }
 
@@ -64,33 +61,23 @@ void TDrawWindow::DrawGfmRow(TDC& dc) {
   FormatNumberText(NumberText, Gfm);
   dc.TextOut(x, GfmCaption.Y, NumberText);
   x += dc.GetTextExtent(NumberText).cx + 5;
-  dc.TextOut(x, GfmCaption.Y, GfmUnit);
+  dc.TextOut(x, GfmCaption.Y, LocalText(GfmUnit).c_str());
 }
 
 void TDrawWindow::DrawChartLabels(TDC& dc, const char* particleLabel) {
   dc.SetTextColor(Magenta);
-  dc.SelectObject(LargeFont);
-  int x = ChartX;
-  for (const char* label : {MassLabel, MolesLabel, particleLabel}) {
-    dc.TextOut(x, ChartLabelY, label);
-    x += dc.GetTextExtent(label).cx;
-  }
-  if (IsGas) dc.TextOut(x, ChartLabelY, VolumeLabel);
+  const TChartColumns x = ChartLabelColumns(*this, dc, particleLabel);
+  const char* const labels[] = {MassLabel, MolesLabel, particleLabel, VolumeLabel};
+  // Only a gas has a volume.
+  for (size_t k = 0; k < (IsGas ? 4 : 3); ++k) dc.TextOut(x[k], ChartLabelY, LocalText(labels[k]).c_str());
 }
 
 void TDrawWindow::DrawChartValues(TDC& dc) {
   dc.SetTextColor(Red);
-  dc.SelectObject(LargeFont);
-  const int massX = ChartX;
-  const int molesX = massX + dc.GetTextExtent(MassLabel).cx;
-  const int particlesX = molesX + dc.GetTextExtent(MolesLabel).cx;
-  const int volumeX = particlesX + dc.GetTextExtent(ParticleColumnLabel).cx;
-  const struct {
-    int X;
-    float Value;
-  } columns[] = {{massX, Mass}, {molesX, Moles}, {particlesX, Particles}, {volumeX, Volume}};
-  for (const auto& column : columns) {
+  const TChartColumns x = ChartValueColumns(*this, dc);
+  const float values[] = {Mass, Moles, Particles, Volume};
+  for (size_t k = 0; k < x.size(); ++k) {
     // An unknown quantity leaves its column empty.
-    if (column.Value != 0) DrawNumberText(*this, dc, column.X, ChartValueY, column.Value, TExponentFont::Small);
+    if (values[k] != 0) DrawNumberText(*this, dc, x[k], ChartValueY, values[k], TExponentFont::Small);
   }
 }

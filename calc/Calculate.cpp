@@ -3,6 +3,7 @@
 #include "dialogs/ConvertDialog.h"
 #include "dialogs/IndexChecks.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -35,17 +36,23 @@ constexpr TRoute Routes[] = {
     {KindVolume, KindParticles, &TDrawWindow::SetupParticlesToVolume},
 };
 
+// Why a known quantity is not found again, in the order of TQuantityKind.
 const char* const AlreadyKnown[] = {
-    "You already have a mass!!",
-    "You already have moles!!",
-    "You already have atoms, molecules, or formula units!!",
-    "You already have volume!!",
+    // Translators: a message box's text, when the student asks to find the mass the chart has already.
+    ForTranslation("You already have a mass!!"),
+    // Translators: a message box's text, when the student asks to find the moles the chart has already.
+    ForTranslation("You already have moles!!"),
+    // Translators: a message box's text, when the student asks to find the particles the chart has already.
+    ForTranslation("You already have atoms, molecules, or formula units!!"),
+    // Translators: a message box's text, when the student asks to find the volume the chart has already.
+    ForTranslation("You already have volume!!"),
 };
 
-// Why the target cannot be found, or nullptr when it can.
+// Why the target cannot be found, in the language, or nullptr when it can.
 const char* Refusal(TDrawWindow& window, TQuantityKind target) {
-  if (target == KindVolume && !window.IsGas) return "You cannot find the volume unless it is a gas!!";
-  if (QuantityOf(window, target) != 0) return AlreadyKnown[target];
+  // Translators: a message box's text, when the student asks for the volume of a substance that is no gas.
+  if (target == KindVolume && !window.IsGas) return Translated("You cannot find the volume unless it is a gas!!");
+  if (QuantityOf(window, target) != 0) return Translated(AlreadyKnown[target]);
   return nullptr;
 }
 
@@ -101,7 +108,8 @@ void TDrawWindow::Calculate() {
   TQuantityKind kind = KindMass;
   if (!AskTarget(*this, kind)) return;
   if (const char* refusal = Refusal(*this, kind)) {
-    Services().MessageBox(this, refusal, "Wait a second!!", MB_ICONSTOP);
+    // Translators: the caption of the message box that refuses to find a quantity.
+    Services().MessageBox(this, refusal, Translated("Wait a second!!"), MB_ICONSTOP);
     return;
   }
   for (const TRoute& route : Routes) {

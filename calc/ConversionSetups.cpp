@@ -1,4 +1,6 @@
-#include <cstring>
+#include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "calc/Announcements.h"
 #include "calc/AutoAccessible.h"
@@ -9,6 +11,8 @@
 #include "calc/SetupLayouts.h"
 #include "calc/SigFigs.h"
 #include "calc/SubstanceCatalog.h"
+#include "platform/LocalNumbers.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -25,23 +29,29 @@ class TSetupDrawer {
     DrawStep(Layout.FirstSign, Layout.First);
     if (Layout.SecondSign.Text) DrawStep(Layout.SecondSign, Layout.Second);
     DrawAndAdvance(Dc, X, Layout.ResultY, " = ");
-    DrawQuantity(Layout.New, Layout.ResultY, Layout.NewUnit ? Layout.NewUnit : Words.NewUnit);
+    DrawQuantity(Layout.New, Layout.ResultY, Unit(Layout.NewUnit, Words.NewUnit));
     // The chart shows the new value and says what to do next.
     Dc.SelectObject(Window.LargeFont);
     Window.DrawChart(Dc);
   }
 
  private:
+  // A unit of the layout in the language, or the particle word.
+  static std::string Unit(const char* english, const std::string& particleWord) {
+    return english ? LocalText(english) : particleWord;
+  }
+
   // The given quantity over 1; the 1 does not move x, so it stands under
   // the number.
   void DrawGiven() {
     Dc.MoveTo(X, Layout.BarY);
-    Dc.TextOut(X, Layout.One.Y, Layout.One.Text);
-    DrawQuantity(Layout.Known, NumeratorY, Layout.KnownUnit ? Layout.KnownUnit : Words.KnownUnit);
+    DrawStaying(Layout.One.Y, Layout.One.Text);
+    DrawQuantity(Layout.Known, NumeratorY, Unit(Layout.KnownUnit, Words.KnownUnit));
+    PassStaying();
     Dc.LineTo(X, Layout.BarY);
   }
 
-  void DrawQuantity(TQuantityKind kind, int y, const char* unit) {
+  void DrawQuantity(TQuantityKind kind, int y, const std::string& unit) {
     Window.DrawNumber(X, y, QuantityOf(Window, kind), Dc);
     DrawAndAdvance(Dc, X, y, unit);
     (Window.*Layout.DrawFormula)(X, y, Dc);
@@ -51,8 +61,9 @@ class TSetupDrawer {
   void DrawStep(const TPlacedText& sign, const TFraction& fraction) {
     DrawAndAdvance(Dc, X, sign.Y, sign.Text);
     Dc.MoveTo(X, Layout.BarY);
-    Dc.TextOut(X, fraction.MolY, OneMol);
+    DrawStaying(fraction.MolY, LocalText(OneMol));
     DrawFactor(fraction);
+    PassStaying();
     Dc.LineTo(X, Layout.BarY);
   }
 
@@ -60,7 +71,7 @@ class TSetupDrawer {
     const int y = fraction.FactorY;
     switch (fraction.Factor) {
       case TFactorText::Avogadro:
-        std::strcpy(Window.NumberText, AvogadroText);
+        std::snprintf(Window.NumberText, sizeof Window.NumberText, "%s", LocalDecimals(AvogadroText).c_str());
         Window.SplitMantissa();
         DrawAndAdvance(Dc, X, y, Window.MantissaText);
         Window.BuildExponentText();
@@ -68,12 +79,12 @@ class TSetupDrawer {
         DrawAndAdvance(Dc, X, y, y == NumeratorY ? Words.Numerator : Words.Denominator);
         break;
       case TFactorText::MolarVolume:
-        DrawAndAdvance(Dc, X, y, MolarVolumeText);
+        DrawAndAdvance(Dc, X, y, LocalText(MolarVolumeText));
         break;
       case TFactorText::GfmNumber:
         Window.DrawNumber(X, y, Window.Gfm, Dc);
-        Dc.TextOut(X, y, GfmNumberUnit);
-        X += Dc.GetTextExtent(OneMol).cx;
+        DrawStaying(y, LocalText(GramUnit));
+        X += Dc.GetTextExtent(LocalText(OneMol).c_str()).cx;
         break;
       case TFactorText::GfmText:
         DrawGfmGrams(y);
@@ -85,18 +96,33 @@ class TSetupDrawer {
   // characters.
   void DrawGfmGrams(int y) {
     FormatNumberText(Window.NumberText, Window.Gfm);
-    std::strcat(Window.NumberText, "  g");
-    char grams[sizeof Window.NumberText];
-    std::strcpy(grams, Window.NumberText);
-    Dc.TextOut(X, y, grams);
-    X += Dc.GetTextExtent(std::strlen(OneMol) > std::strlen(grams) ? OneMol : grams).cx;
+    // Translators: the gram formula mass {1} in grams, a side of a conversion fraction; the blanks belong to
+    // the layout.
+    const std::string grams = Filled(Translated("{1}  g"), {Window.NumberText});
+    const std::string oneMol = LocalText(OneMol);
+    DrawStaying(y, grams);
+    X += Dc.GetTextExtent((oneMol.size() > grams.size() ? oneMol : grams).c_str()).cx;
+  }
+
+  // A text drawn where x stays, as the 1 under a number or a fraction's
+  // side under the other: x moves past it once the other side is drawn, if
+  // a translation made it the wider.
+  void DrawStaying(int y, const std::string& text) {
+    Dc.TextOut(X, y, text.c_str());
+    StayingRight = std::max(StayingRight, InkRight(Dc, X, text));
+  }
+
+  void PassStaying() {
+    X = std::max(X, StayingRight);
+    StayingRight = 0;
   }
 
   TDrawWindow& Window;
   const TSetupLayout& Layout;
   TWindowDC Dc;
-  const TParticleWords& Words;
+  const TParticleWords Words;
   int X = SetupLeft;
+  int StayingRight = 0;
 };
 
 void DrawSetup(TDrawWindow& window, TSetupKind kind) {

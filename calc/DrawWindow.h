@@ -8,13 +8,16 @@
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
 #include "platform/Pen.h"
+#include "platform/Translation.h"
 #include "platform/Window.h"
 
 // Positions of the element tiles in ElementBitmaps.
 enum TElementTile : int { TileH = 0, TileHe, TileC, TileO, TileNa, TileCl, TileS, ElementTileCount };
 
-// What a screen reader calls the client while the program is in Auto mode.
-inline constexpr const char* AutoModeName = "Auto mode";
+// What a screen reader calls the client while the program is in Auto mode;
+// English, translated where it is used.
+// Translators: what a screen reader calls the window's drawing area while the program is in Auto mode.
+inline constexpr const char* AutoModeName = ForTranslation("Auto mode");
 
 // The Auto-mode window: the student picks a substance, gives one quantity of
 // it and lets the program work out the others, each with its factor-label
@@ -26,7 +29,7 @@ inline constexpr const char* AutoModeName = "Auto mode";
 class TDrawWindow : public TWindow {
  public:
   // The title names the window to a screen reader.
-  explicit TDrawWindow(TWindow* parent, const char* title = AutoModeName);
+  explicit TDrawWindow(TWindow* parent, const char* title = Translated(AutoModeName));
   ~TDrawWindow() override;
 
   void SetupWindow() override;
@@ -107,13 +110,14 @@ class TDrawWindow : public TWindow {
   std::vector<std::string> DrawnSetups;
 
  protected:
-  // Pieces both modes' screens share.
+  // Pieces both modes' screens share, in the student's language.
   // "Substance: " and the formula, its digits 1 to 4 lowered, in LargeFont.
   void DrawSubstanceLine(TDC& dc);
   // "GFM: ", the number text of Gfm and "g/mol" at y 45, LargeFont, in the
   // text colour the caller has set.
   void DrawGfmRow(TDC& dc);
-  // The chart's label row at y 75 in magenta, with the given particle label.
+  // The chart's label row at y 75 in magenta, with the given particle label
+  // (English, drawn in the language like the others).
   void DrawChartLabels(TDC& dc, const char* particleLabel);
   // The chart's value row at y 105 in red: the known quantities under their
   // labels, very large and very small ones split with a raised exponent.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "calc/QuantityKind.h"
 
 // The values a student may give, by quantity kind. Every quantity worked out
@@ -23,6 +25,6 @@ TEntryRange EntryRange(TQuantityKind kind);
 // negative, zero, non-finite and out-of-range values.
 bool IsAcceptedEntry(TQuantityKind kind, float value);
 
-// The warning shown for a non-zero value that is refused; text must hold
-// 100 bytes.
-void FormatEntryRangeWarning(char* text, TQuantityKind kind);
+// The warning shown for a non-zero value that is refused, in the student's
+// language.
+std::string EntryRangeWarning(TQuantityKind kind);

@@ -1,22 +1,37 @@
 #include "calc/ParticleWords.h"
 
+#include "platform/Translation.h"
+
 namespace {
 
-const TParticleWords Molecules{"Molecules:          ", " Molecules ", " Molecules", "Molecules", "Molecules "};
-const TParticleWords Atoms{"Atoms:              ", " Atoms ", " Atoms", "Atoms", "Atoms "};
-const TParticleWords FormulaUnits{"Formula Units :     ", " Formula Units ", " Formula Units", "Formula Units",
-                                  "Formula Units "};
+// In the order of TParticleKind.
+const char* const ChartLabels[ParticleKindCount] = {
+    // Translators: a heading of the chart, its values drawn under it; the blanks at the end belong to the layout.
+    ForTranslation("Molecules:          "),
+    // Translators: a heading of the chart, its values drawn under it; the blanks at the end belong to the layout.
+    ForTranslation("Atoms:              "),
+    // Translators: a heading of the chart, its values drawn under it; the blanks at the end belong to the layout.
+    ForTranslation("Formula Units :     "),
+};
+
+const char* const Words[ParticleKindCount] = {
+    // Translators: what the particles of a substance are called, drawn after their number in the setups;
+    // keep it short, the setup must fit the window's width.
+    ForTranslation("Molecules"),
+    // Translators: what the particles of an element are called, drawn after their number in the setups.
+    ForTranslation("Atoms"),
+    // Translators: what the particles of a salt are called, drawn after their number in the setups; keep
+    // it short, the setup must fit the window's width.
+    ForTranslation("Formula Units"),
+};
+
+size_t IndexOf(TParticleKind kind) { return static_cast<size_t>(kind); }
 
 }  // namespace
 
-const TParticleWords& ParticleWords(TParticleKind kind) {
-  switch (kind) {
-    case TParticleKind::Molecules:
-      return Molecules;
-    case TParticleKind::Atoms:
-      return Atoms;
-    case TParticleKind::FormulaUnits:
-      break;
-  }
-  return FormulaUnits;
+const char* ParticleChartLabel(TParticleKind kind) { return ChartLabels[IndexOf(kind)]; }
+
+TParticleWords ParticleWords(TParticleKind kind) {
+  const std::string word = Translated(Words[IndexOf(kind)]);
+  return {" " + word + " ", " " + word, word, word + " "};
 }

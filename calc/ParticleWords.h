@@ -1,15 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "calc/SubstanceCatalog.h"
 
-// The word for a substance's particles in each place it is drawn; the
-// blanks belong to the layout.
+// The heading of the chart's particle column, English, with the blanks of
+// the layout: DrawChartLabels shows it in the student's language.
+const char* ParticleChartLabel(TParticleKind kind);
+
+// The word for a substance's particles in each place a setup draws it, in
+// the student's language; the blanks belong to the layout.
 struct TParticleWords {
-  const char* ChartLabel;   // heading of the chart's particle column
-  const char* KnownUnit;    // after a given particle count
-  const char* Denominator;  // under Avogadro's number
-  const char* Numerator;    // beside Avogadro's number over 1 mol
-  const char* NewUnit;      // after a calculated particle count
+  std::string KnownUnit;    // " Molecules ": after a given particle count
+  std::string Denominator;  // " Molecules": under Avogadro's number
+  std::string Numerator;    // "Molecules": beside Avogadro's number over 1 mol
+  std::string NewUnit;      // "Molecules ": after a calculated particle count
 };
 
-const TParticleWords& ParticleWords(TParticleKind kind);
+TParticleWords ParticleWords(TParticleKind kind);

@@ -12,7 +12,9 @@
 #include "calc/SigFigs.h"
 #include "calc/SubstanceCatalog.h"
 #include "dialogs/InputDialog.h"
+#include "platform/LocalNumbers.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -37,15 +39,17 @@ void EnterQuantity(TDrawWindow& window, TQuantityKind kind) {
     std::memset(valueText, 0, sizeof valueText);
     TInputDialog dialog(&window, valueText);
     if (dialog.Execute() == static_cast<int>(IDCANCEL)) return;
-    const float value = NarrowToFloat(std::strtod(valueText, nullptr));
+    // A decimal comma where the language writes one; the point is read too.
+    const float value = NarrowToFloat(std::strtod(ReadableDecimals(valueText).c_str(), nullptr));
+    // Translators: the caption of the message boxes that refuse a value typed.
+    const char* caption = Translated("Warning");
     if (value == 0) {
-      Services().MessageBox(&window, "You must enter a number !!", "Warning", MB_ICONEXCLAMATION);
+      // Translators: a message box's text, when what was typed is no number, or zero.
+      Services().MessageBox(&window, Translated("You must enter a number !!"), caption, MB_ICONEXCLAMATION);
       continue;
     }
     if (!IsAcceptedEntry(kind, value)) {
-      char warning[100];
-      FormatEntryRangeWarning(warning, kind);
-      Services().MessageBox(&window, warning, "Warning", MB_ICONEXCLAMATION);
+      Services().MessageBox(&window, EntryRangeWarning(kind).c_str(), caption, MB_ICONEXCLAMATION);
       continue;
     }
     StartChart(window, kind, value);
@@ -81,8 +85,7 @@ void TDrawWindow::CmRandomValue() {
       StartChart(*this, kind, static_cast<float>((r * 1e23) * 0.01));
       break;
   }
-  Announce(RandomValueAnnouncement(
-      SpokenChartEntry(*this, kind, ParticleWords(AutoSubstance(SubstanceIndex).Particles).ChartLabel)));
+  Announce(RandomValueAnnouncement(SpokenChartEntry(*this, kind, ParticleChartLabel(AutoSubstance(SubstanceIndex).Particles))));
 }
 
 void TDrawWindow::CeCalculate(TCommandEnabler& ce) { ce.Enable(CalcPending); }

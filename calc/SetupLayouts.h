@@ -16,9 +16,11 @@ inline constexpr int SetupTop = 240;
 inline constexpr int SetupHeight = 70;
 
 // Avogadro's number as its fraction shows it, split: 6.020 x 10, 23 raised.
+// A number, not a text to translate: only its decimal point follows the language.
 inline constexpr const char* AvogadroText = " 6.020E+23";
-// The unit after the gram formula mass drawn as a number.
-inline constexpr const char* GfmNumberUnit = " g ";
+// The unit after a mass, and after the gram formula mass drawn as a number.
+// Translators: grams, the unit after a mass in the setups; the blanks at either end belong to the layout.
+inline constexpr const char* GramUnit = ForTranslation(" g ");
 
 // A text and the y it is drawn at.
 struct TPlacedText {
@@ -30,7 +32,7 @@ struct TPlacedText {
 enum class TFactorText {
   Avogadro,     // 6.020 x 10 with a raised 23, and the particle word
   MolarVolume,  // MolarVolumeText
-  GfmNumber,    // the gram formula mass as a number, then GfmNumberUnit
+  GfmNumber,    // the gram formula mass as a number, then GramUnit
   GfmText,      // the gram formula mass as "<number>  g"
 };
 
@@ -55,11 +57,11 @@ struct TSetupLayout {
   int BarY;
   TPlacedText One;  // the 1 under the given quantity
   TQuantityKind Known;
-  const char* KnownUnit;  // nullptr: the particle word
+  const char* KnownUnit;  // English; nullptr: the particle word
   void (TDrawWindow::*DrawFormula)(int& x, int y, TDC& dc);
   int ResultY;  // of " = " and the new quantity
   TQuantityKind New;
-  const char* NewUnit;  // nullptr: the particle word
+  const char* NewUnit;  // English; nullptr: the particle word
   TPlacedText FirstSign;
   TFraction First;
   TPlacedText SecondSign;  // Text nullptr: there is one fraction only

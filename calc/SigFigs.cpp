@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/LocalNumbers.h"
+
 // Each step is stored as a float on purpose: decimal ties such as 2.015 only
 // round up because the scaled value is rounded to single precision first.
 float RoundToSigFigs(float x, int n) {
@@ -30,7 +32,11 @@ float RoundToSigFigs(float x, int n) {
   return static_cast<float>(scaleUp ? x / scale : x * scale);
 }
 
-void FormatNumberText(char* text, float value) { std::snprintf(text, 30, "%.3g", static_cast<double>(value)); }
+void FormatNumberText(char* text, float value) {
+  char point[30];
+  std::snprintf(point, sizeof point, "%.3g", static_cast<double>(value));
+  std::snprintf(text, 30, "%s", LocalDecimals(point).c_str());
+}
 
 void AppendChar(char* text, char ch) {
   char scratch[100];

@@ -5,7 +5,8 @@
 float RoundToSigFigs(float x, int n);
 
 // The text of value with three significant digits, as printf's %.3g of the
-// value widened to double; text must hold 30 bytes.
+// value widened to double, with the language's decimal separator; text must
+// hold 30 bytes.
 void FormatNumberText(char* text, float value);
 
 // Appends one character to a NUL-terminated text of a few characters.

@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "calc/NumberDisplay.h"
+#include "calc/ScreenTexts.h"
 #include "calc/SigFigs.h"
+#include "platform/LocalNumbers.h"
+#include "platform/Translation.h"
 
 std::string SpokenNumber(float value) {
   char text[30];
@@ -17,28 +20,68 @@ std::string SpokenNumber(float value) {
 
 std::string SpokenSplitText(const char* numberText) {
   const char* exponent = std::strpbrk(numberText, "eE");
-  if (!exponent) return SpokenPhrase({numberText});
-  std::string mantissa(numberText, static_cast<size_t>(exponent - numberText));
-  int power = std::atoi(exponent + 1);
-  return SpokenPhrase({mantissa, "times 10 to the", power < 0 ? "minus" : "", std::to_string(std::abs(power))});
+  if (!exponent) return SpokenPhrase({LocalDecimals(numberText)});
+  const std::string mantissa =
+      SpokenPhrase({LocalDecimals(std::string_view(numberText, static_cast<size_t>(exponent - numberText)))});
+  const int power = std::atoi(exponent + 1);
+  std::string powerText = std::to_string(std::abs(power));
+  // Translators: a negative power of ten as a screen reader says it; {1} is the power's digits.
+  if (power < 0) powerText = Filled(Translated("minus {1}"), {powerText});
+  // Translators: a number written as mantissa times a power of ten, as a screen reader says it: {1} is the
+  // mantissa, as "1.25", {2} the power, as "23" or "minus 5".
+  return Filled(Translated("{1} times 10 to the {2}"), {mantissa, powerText});
 }
 
 namespace {
 
-// The drawn abbreviations, as words.
+// The drawn abbreviations, as words, English: each is compared and said in
+// the language in use.
 struct TAbbreviation {
-  std::string_view Drawn;
-  std::string_view Said;
+  const char* Drawn;
+  const char* Said;
 };
+
+// Translators: how a screen reader says grams per mole, the unit of the gram formula mass.
+constexpr const char* GramsPerMole = ForTranslation("grams per mole");
+// Translators: how a screen reader says a part of Manual mode's abbreviations of formula units.
+constexpr const char* Formula = ForTranslation("formula");
+// Translators: how a screen reader says a part of Manual mode's abbreviations of formula units.
+constexpr const char* Units = ForTranslation("units");
+
 constexpr TAbbreviation Abbreviations[] = {
-    {"g", "grams"},    {"l", "liters"},   {"g/mol", "grams per mole"}, {"grams/mole", "grams per mole"},
-    {"=", "equals"},   {"frm", "formula"}, {"form", "formula"},         {"unt", "units"},
-    {"unts", "units"},
+    // Translators: grams abbreviated, as the screens draw it after a mass (a word of their texts, without
+    // blanks); a screen reader says the next text for it.
+    {ForTranslation("g"),
+     // Translators: how a screen reader says the abbreviation of grams.
+     ForTranslation("grams")},
+    // Translators: liters abbreviated, as the screens draw it after a volume (a word of their texts, without
+    // blanks); a screen reader says the next text for it.
+    {ForTranslation("l"),
+     // Translators: how a screen reader says the abbreviation of liters.
+     ForTranslation("liters")},
+    {GfmUnit, GramsPerMole},
+    // Translators: grams per mole as Manual mode draws it after the current weight (a word of its texts,
+    // without blanks).
+    {ForTranslation("grams/mole"), GramsPerMole},
+    // The equals sign, drawn as it is in every language.
+    {"=",
+     // Translators: how a screen reader says the equals sign.
+     ForTranslation("equals")},
+    // Translators: a part of Manual mode's abbreviations of formula units (a word of its texts, without blanks).
+    {ForTranslation("frm"), Formula},
+    // Translators: a part of Manual mode's abbreviations of formula units (a word of its texts, without blanks).
+    {ForTranslation("form"), Formula},
+    // Translators: a part of Manual mode's abbreviations of formula units (a word of its texts, without blanks).
+    {ForTranslation("unt"), Units},
+    // Translators: a part of Manual mode's abbreviations of formula units (a word of its texts, without blanks).
+    {ForTranslation("unts"), Units},
 };
 
 void AddWord(std::string& phrase, std::string_view word) {
   for (const TAbbreviation& abbreviation : Abbreviations) {
-    if (word == abbreviation.Drawn) word = abbreviation.Said;
+    if (word != Translated(abbreviation.Drawn)) continue;
+    word = Translated(abbreviation.Said);
+    break;
   }
   // A colon or question mark drawn after a blank still ends the word before.
   bool joins = word.front() == ':' || word.front() == '?';
