@@ -6,11 +6,14 @@ namespace {
 
 // In the order of TParticleKind.
 const char* const ChartLabels[ParticleKindCount] = {
-    // Translators: a heading of the chart, its values drawn under it; the blanks at the end belong to the layout.
+    // Translators: a heading of the chart, as "Mass(g) :     ": the blanks at the end belong to the layout,
+    // and past the width of a value like "8.88 x 10" letters reaching below the line touch a raised exponent.
     ForTranslation("Molecules:          "),
-    // Translators: a heading of the chart, its values drawn under it; the blanks at the end belong to the layout.
+    // Translators: a heading of the chart, as "Mass(g) :     ": the blanks at the end belong to the layout,
+    // and past the width of a value like "8.88 x 10" letters reaching below the line touch a raised exponent.
     ForTranslation("Atoms:              "),
-    // Translators: a heading of the chart, its values drawn under it; the blanks at the end belong to the layout.
+    // Translators: a heading of the chart, as "Mass(g) :     ": the blanks at the end belong to the layout,
+    // and past the width of a value like "8.88 x 10" letters reaching below the line touch a raised exponent.
     ForTranslation("Formula Units :     "),
 };
 

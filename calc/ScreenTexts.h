@@ -41,11 +41,15 @@ inline constexpr int ChartX = 10;
 inline constexpr int ChartLabelY = 75;
 inline constexpr int ChartValueY = 105;
 // Translators: a heading of the chart, its values drawn under it. The blanks at the end belong to the
-// layout; in another language the next column moves right as far as the heading needs.
+// layout; the next column moves right as far as a longer heading needs. Past the width of a value like
+// "8.88 x 10", letters reaching below the line (g, p, q, y, brackets) touch a value's raised exponent.
 inline constexpr const char* MassLabel = ForTranslation("Mass(g) :     ");
-// Translators: a heading of the chart; the blanks at the end belong to the layout.
+// Translators: a heading of the chart, as "Mass(g) :     ": the blanks at the end belong to the layout, and
+// past the width of a value like "8.88 x 10" letters reaching below the line touch a raised exponent.
 inline constexpr const char* MolesLabel = ForTranslation("Moles:         ");
-// Translators: the last heading of the chart, for a gas only; it must fit the window's width.
+// Translators: the last heading of the chart, for a gas only, as "Mass(g) :     ": it must fit the window's
+// width, and past the width of a value like "8.88 x 10" letters reaching below the line touch a raised
+// exponent.
 inline constexpr const char* VolumeLabel = ForTranslation("Volume(l) :");
 
 // The Auto-mode chart's instruction, in the small font: what to do next,
