@@ -85,7 +85,8 @@ void TDrawWindow::CmRandomValue() {
       StartChart(*this, kind, static_cast<float>((r * 1e23) * 0.01));
       break;
   }
-  Announce(RandomValueAnnouncement(SpokenChartEntry(*this, kind, ParticleChartLabel(AutoSubstance(SubstanceIndex).Particles))));
+  const char* particleLabel = ParticleChartLabel(AutoSubstance(SubstanceIndex).Particles);
+  Announce(RandomValueAnnouncement(SpokenChartEntry(*this, kind, particleLabel)));
 }
 
 void TDrawWindow::CeCalculate(TCommandEnabler& ce) { ce.Enable(CalcPending); }

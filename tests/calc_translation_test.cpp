@@ -89,8 +89,10 @@ class TranslatedAutoTest : public CalcTest {
 TEST_F(TranslatedAutoTest, TheStartScreenWorksTheMassOutInTheLanguage) {
   TTestCatalogue german(German());
   Choose(H2);
-  EXPECT_EQ(Texts(PaintLog()), (std::vector<std::string>{"Stoff: ", "H", "2", "Molare Masse = 2(1,008) = 2,016 g/mol",
-                                                          "Click on new mass, moles, molecules, volume or random value."}));
+  // The working's sum is data: only its decimal points follow the language.
+  EXPECT_EQ(Texts(PaintLog()),
+            (std::vector<std::string>{"Stoff: ", "H", "2", "Molare Masse = 2(1,008) = 2,016 g/mol",
+                                      "Click on new mass, moles, molecules, volume or random value."}));
 }
 
 TEST_F(TranslatedAutoTest, ChartAndSetupShowTranslatedTextsWithDecimalCommas) {
@@ -207,9 +209,11 @@ TEST_F(TranslatedAutoTest, HeadingsAndValuesOfAnyWidthKeepTheColumnsApart) {
     ASSERT_EQ(labels.size(), 4u);
     ASSERT_EQ(mantissas.size(), 4u);
     for (size_t k = 0; k < labels.size(); ++k) {
-      // Each value stands under its label.
+      // Each value stands under its label, a gap after the heading before.
       EXPECT_EQ(mantissas[k].X, labels[k].X) << labels[k].Text;
-      if (k > 0) EXPECT_GT(labels[k].X, labels[k - 1].X + Width(labels[k - 1].Text, Large)) << labels[k].Text;
+      if (k > 0) {
+        EXPECT_GT(labels[k].X, labels[k - 1].X + Width(labels[k - 1].Text, Large)) << labels[k].Text;
+      }
     }
   }
 }
