@@ -42,9 +42,11 @@ TEST(TextLayoutCheckTest, TellsTextsThatRunIntoEachOtherOrOffThePage) {
       {"a raised exponent under a tail", Picture({{10, 10, "gg"}, {10, 33, "2"}}), false},
       {"an opaque text over an old one", Picture({{10, 10, "Mass"}, {10, 10, "Moles", OPAQUE}}), true},
       {"a transparent text over an old one", Picture({{10, 10, "Mass"}, {10, 10, "Moles"}}), false},
+      {"an opaque text over part of another", Picture({{10, 10, "Mass"}, {9 + massWidth, 10, "Moles", OPAQUE}}), false},
+      {"an opaque text beside another", Picture({{10, 10, "Mass"}, {10 + massWidth, 10, "Moles", OPAQUE}}), true},
       {"off the right", Picture({{400 - massWidth + 1, 10, "Mass"}}), false},
-      {"a capital under a line", Picture({{10, 10, "Masse"}, {10, 33, "A"}}), true},
-      {"an accented capital reaches higher", Picture({{10, 10, "Masse"}, {10, 33, "\u00c4"}}), false},
+      {"a capital under a line", Picture({{10, 10, "Masse"}, {10, 31, "A"}}), true},
+      {"an accented capital reaches higher", Picture({{10, 10, "Masse"}, {10, 31, "\u00c4"}}), false},
   };
   for (const auto& c : cases) EXPECT_EQ(bool(TextsApartAndInside(c.Picture, Page)), c.Holds) << c.Case;
 }
