@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes po/stoikon.pot from every text of the program, its resources, its help
-# pages, the words of its glyphs and its desktop files, and merges it into
-# each catalogue of po/LINGUAS (a new language starts from the template). Run
-# it after a text changes; the catalogue check of the tests fails while a
-# catalogue is behind.
+# pages, the words of its glyphs, its desktop files and its manual page, and
+# merges it into each catalogue of po/LINGUAS (a new language starts from the
+# template). Run it after a text changes; the catalogue check of the tests
+# fails while a catalogue is behind.
 #   update-po.sh                        template and catalogues
 #   update-po.sh --template-only FILE   the template alone, written to FILE
 set -euo pipefail
@@ -27,6 +27,14 @@ xgettext --from-code=UTF-8 --language=Python scripts/artwork/make_artwork.py --o
 /usr/bin/python3 scripts/po_resources.py "$work/resources.pot"
 xgettext --output="$work/packaging.pot" packaging/io.github.stoikon.Stoikon.desktop \
   packaging/io.github.stoikon.Stoikon.metainfo.xml
+# The help pages: each title, heading, paragraph, list item and table cell,
+# by itstool's rules for XHTML and po/help.its.
+itstool --its=po/help.its --output="$work/help.pot" resources/help/*.html
+# The manual page, by po4a (packaging/po4a.cfg); the catalogues that it
+# starts of its own stay in the work folder.
+mkdir "$work/po4a"
+po4a --quiet --no-translations --force --variable=languages="$(cat po/LINGUAS)" --variable=pot="$work/man.pot" \
+  --variable=po="$work/po4a" --variable=out="$work/po4a" packaging/po4a.cfg
 
 msgcat --use-first --sort-by-file --output-file="$work/all.pot" "$work"/*.pot
 # The header names the package; its date alone would make every run a change.
