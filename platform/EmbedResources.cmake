@@ -1,16 +1,29 @@
 # Writes OUTPUT, a C++ source that holds each file named in LIST (one path a
-# line, relative to BASE) as bytes, in a table sorted by path for
-# platform/ResourceFiles.h. The program's resources are built into it this
-# way so that every front end reads the same files, by the same names.
-#   cmake -DBASE=dir -DLIST=file -DOUTPUT=file -P EmbedResources.cmake
-file(STRINGS ${LIST} paths)
+# line, relative to BASE) and in BUILT_LIST (relative to BUILT_BASE: files
+# the build makes, as the translated help pages "help/de/stoikon.html") as
+# bytes, in one table sorted by path for platform/ResourceFiles.h. The
+# program's resources are built into it this way so that every front end
+# reads the same files, by the same names.
+#   cmake -DBASE=dir -DLIST=file [-DBUILT_BASE=dir -DBUILT_LIST=file] -DOUTPUT=file -P EmbedResources.cmake
+set(paths "")
+foreach(place IN ITEMS "" BUILT_)
+  if(NOT DEFINED ${place}LIST)
+    continue()
+  endif()
+  file(STRINGS ${${place}LIST} place_paths)
+  foreach(path IN LISTS place_paths)
+    set("file_of_${path}" ${${place}BASE}/${path})
+  endforeach()
+  list(APPEND paths ${place_paths})
+endforeach()
 list(SORT paths)
 set(arrays "")
 set(entries "")
 set(index 0)
 foreach(path IN LISTS paths)
-  file(READ ${BASE}/${path} hex HEX)
-  file(SIZE ${BASE}/${path} size)
+  set(file "${file_of_${path}}")
+  file(READ ${file} hex HEX)
+  file(SIZE ${file} size)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   # Sixteen bytes a line.
   string(REGEX REPLACE "((0x..,){16})" "\\1\n" bytes "${bytes}")
