@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the normal build (build/) as a desktop and a package manager see it:
 # installed into a temporary prefix, the desktop entry and the metainfo file
-# validate, every icon is there at its size, the manual page reads without a
-# warning and the installed program answers --version without a screen. Then
-# the Debian package is built; it must hold exactly the installed files and
-# lintian must find no error in it. Last, the screenshots must still render.
+# validate and hold the catalogues' translations, every icon is there at its
+# size, the manual page reads without a warning in every language and the
+# installed program answers --version without a screen. Then the Debian
+# package is built; it must hold exactly the installed files and lintian must
+# find no error in it. Last, the screenshots must still render.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,9 +44,17 @@ done
 file -b --mime-type "$share/icons/hicolor/scalable/apps/$id.svg" 2>/dev/null | grep -qx image/svg+xml ||
   problem "no scalable icon"
 
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/stoikon.1.gz" 2>&1 >/dev/null) ||
-  problem "the manual page does not read"
-[ -z "$man_warnings" ] || problem "the manual page has warnings: $man_warnings"
+# The desktop entry and the metainfo file hold every translation of po/'s
+# catalogues, and each language has its manual page, beside the English one.
+/usr/bin/python3 scripts/check-desktop-translations.py po "$share" ||
+  problem "the desktop entry or the metainfo file lacks translations"
+for language in "" $(cat po/LINGUAS); do
+  page=$share/man/${language:+$language/}man1/stoikon.1.gz
+  name=${language:-English}
+  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) ||
+    problem "the manual page ($name) does not read"
+  [ -z "$man_warnings" ] || problem "the manual page ($name) has warnings: $man_warnings"
+done
 
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/stoikon" --version) ||
   problem "the installed program fails --version"
