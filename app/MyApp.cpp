@@ -4,6 +4,7 @@
 #include "app/StoikonWindow.h"
 #include "platform/Ctl3d.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 
 namespace {
 const TResponseTable<TMyApp> ResponseTable{{{CM_EXIT, &TMyApp::CmExit}}};
@@ -16,7 +17,8 @@ TMyApp::~TMyApp() { Ctl3dUnregister(GetProgramInstance()); }
 void TMyApp::InitMainWindow() {
   TRect splash = ShowSplash();
   EnableCtl3d(true);
-  auto* frame = new TStoikonWindow(nullptr, "Stoikon", ViewOverride);
+  // Translators: the program's name, the title of its window.
+  auto* frame = new TStoikonWindow(nullptr, Translated("Stoikon"), ViewOverride);
   SetMainWindow(frame);
   frame->SetIcon("ICON_1");
   Services().RepaintScreen(splash);

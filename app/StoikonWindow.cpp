@@ -4,6 +4,7 @@
 #include "calc/CommandIds.h"
 #include "calc/DrawWindow.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "practice/PracticeWindow.h"
 
 namespace {
@@ -80,7 +81,8 @@ void TStoikonWindow::SetupWindow() {
   PracticeWindow->ShowWindow(SW_HIDE);
   SetClientWindow(BlankWindow);
   NameClientByMode();
-  GetMenu()->AppendMenu(MF_GRAYED, CM_RANDOMVALUE, "&Random Value");
+  // Translators: a command on the menu bar itself; '&' marks its key letter (Alt with it).
+  GetMenu()->AppendMenu(MF_GRAYED, CM_RANDOMVALUE, Translated("&Random Value"));
   GetMenu()->CheckMenuItem(CM_MANUAL, MF_BYCOMMAND | MF_CHECKED);
   ShowView();
 }
@@ -128,7 +130,7 @@ void TStoikonWindow::SetMode(bool autoMode) {
 }
 
 void TStoikonWindow::NameClientByMode() {
-  if (TWindow* client = GetClientWindow()) client->SetTitle(AutoMode ? AutoModeName : ManualModeName);
+  if (TWindow* client = GetClientWindow()) client->SetTitle(Translated(AutoMode ? AutoModeName : ManualModeName));
 }
 
 void TStoikonWindow::CmAuto() { SetMode(true); }

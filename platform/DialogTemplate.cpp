@@ -1,6 +1,7 @@
 #include "DialogTemplate.h"
 
 #include "ResourceJson.h"
+#include "Translation.h"
 
 namespace {
 
@@ -15,15 +16,16 @@ TRect BoxOf(const nlohmann::json& object) {
 TDialogTemplate LoadDialogTemplate(const std::string& name) {
   nlohmann::json object = LoadResourceJson("dialogs/" + name + ".json");
   TDialogTemplate dialog;
-  dialog.Caption = object.value("caption", std::string());
+  dialog.Caption = Translated(object.value("caption", std::string()).c_str());
   dialog.Box = BoxOf(object);
   for (const nlohmann::json& entry : object.value("controls", nlohmann::json::array())) {
     TDialogTemplate::TControl control;
     control.Kind = entry.value("kind", std::string());
     control.Id = entry.value("id", 0);
     control.Box = BoxOf(entry);
-    control.Text = entry.value("text", std::string());
-    if (entry.contains("spoken")) control.Spoken = entry["spoken"].get<std::string>();
+    control.TemplateText = entry.value("text", std::string());
+    control.Text = Translated(control.TemplateText.c_str());
+    if (entry.contains("spoken")) control.Spoken = Translated(entry["spoken"].get<std::string>().c_str());
     control.TabStop = entry.value("tabstop", false);
     control.Border = entry.value("border", false);
     dialog.Controls.push_back(control);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Dialog templates, as the resources store them, for the front ends that
-// build dialog windows from them.
+// build dialog windows from them, their texts in the language in use.
 
 #include <optional>
 #include <string>
@@ -16,6 +16,9 @@ struct TDialogTemplate {
     int Id = 0;
     TRect Box;
     std::string Text;
+    // The text as the template writes it, in English: what its box was
+    // laid out for.
+    std::string TemplateText;
     // What a screen reader says for a static instead of its text; empty
     // when the static is read as part of another one's spoken text.
     std::optional<std::string> Spoken;
@@ -28,6 +31,7 @@ struct TDialogTemplate {
   std::vector<TControl> Controls;
 };
 
-// Reads the resource "dialogs/<name>.json"; throws std::runtime_error when
-// it is missing.
+// Reads the resource "dialogs/<name>.json", its caption and its controls'
+// texts and spoken texts translated (a formula's pieces have no
+// translation and stay); throws std::runtime_error when it is missing.
 TDialogTemplate LoadDialogTemplate(const std::string& name);

@@ -9,6 +9,7 @@
 #include "Menu.h"
 #include "ResourceFiles.h"
 #include "ResourceJson.h"
+#include "Translation.h"
 
 namespace {
 
@@ -18,18 +19,23 @@ std::string_view ResourceFile(const std::string& path) {
   return *bytes;
 }
 
+// The text of an item's field in the language in use.
+std::string TranslatedField(const nlohmann::json& item, const char* field) {
+  return Translated(item.value(field, std::string()).c_str());
+}
+
 std::unique_ptr<TMenu> MenuFromJson(const nlohmann::json& items) {
   auto menu = std::make_unique<TMenu>();
   for (const nlohmann::json& item : items) {
     if (item.contains("popup")) {
       std::unique_ptr<TMenu> popup = MenuFromJson(item.value("items", nlohmann::json::array()));
-      menu->AppendPopup(item["popup"].get<std::string>().c_str(), std::move(popup));
+      menu->AppendPopup(TranslatedField(item, "popup").c_str(), std::move(popup));
     } else if (item.value("separator", false)) {
       menu->AppendMenu(MF_SEPARATOR, 0, "");
     } else {
       unsigned flags = (item.value("grayed", false) ? MF_GRAYED : 0) | (item.value("checked", false) ? MF_CHECKED : 0);
-      menu->AppendMenu(flags, item.value("id", 0u), item.value("text", std::string()).c_str(),
-                       item.value("hint", std::string()).c_str());
+      menu->AppendMenu(flags, item.value("id", 0u), TranslatedField(item, "text").c_str(),
+                       TranslatedField(item, "hint").c_str());
     }
   }
   return menu;

@@ -19,7 +19,7 @@ struct TBitmapImage;
 // nothing when the program has no such file.
 std::optional<std::string_view> FindResourceFile(std::string_view path);
 
-// "menus/<name>.json".
+// "menus/<name>.json", its texts (items, hints, popups' titles) translated.
 std::unique_ptr<TMenu> LoadMenuResource(const std::string& name);
 std::vector<TAccelerator> LoadAcceleratorResource(const std::string& name);
 
