@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-namespace {
-
-bool OverlapsRow(const TRect& a, const TRect& b) { return a.top < b.bottom && b.top < a.bottom; }
-bool OverlapsColumn(const TRect& a, const TRect& b) { return a.left < b.right && b.left < a.right; }
-
-}  // namespace
+bool OnOneRow(const TRect& a, const TRect& b) { return a.top < b.bottom && b.top < a.bottom; }
+bool InOneColumn(const TRect& a, const TRect& b) { return a.left < b.right && b.left < a.right; }
 
 std::vector<size_t> FormulaPieces(const TDialogTemplate& layout, size_t radio) {
   const std::vector<TDialogTemplate::TControl>& controls = layout.Controls;
@@ -15,7 +11,7 @@ std::vector<size_t> FormulaPieces(const TDialogTemplate& layout, size_t radio) {
   if (controls[radio].Kind != "radiobutton" || !controls[radio].Text.empty()) return pieces;
   const TRect& box = controls[radio].Box;
   for (size_t s = 0; s < controls.size(); ++s) {
-    if (controls[s].Kind == "static" && controls[s].Box.left > box.left && OverlapsRow(controls[s].Box, box))
+    if (controls[s].Kind == "static" && controls[s].Box.left > box.left && OnOneRow(controls[s].Box, box))
       pieces.push_back(s);
   }
   std::sort(pieces.begin(), pieces.end(),
@@ -46,7 +42,7 @@ std::optional<size_t> EditLabel(const TDialogTemplate& layout, size_t edit) {
   for (size_t s = 0; s < controls.size(); ++s) {
     const TRect& text = controls[s].Box;
     if (controls[s].Kind == "static" && text.bottom <= controls[edit].Box.top &&
-        OverlapsColumn(text, controls[edit].Box) && (!above || text.bottom > controls[*above].Box.bottom))
+        InOneColumn(text, controls[edit].Box) && (!above || text.bottom > controls[*above].Box.bottom))
       above = s;
   }
   return above;

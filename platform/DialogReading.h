@@ -10,6 +10,11 @@
 
 #include "DialogTemplate.h"
 
+// Whether two boxes share some of their height (stand on one row), or some
+// of their width (stand in one column).
+bool OnOneRow(const TRect& a, const TRect& b);
+bool InOneColumn(const TRect& a, const TRect& b);
+
 // The statics on the row of a radio button without text, to its right, in
 // x order: its formula, whose subscript digits are statics of their own.
 // None for any other control.
