@@ -29,7 +29,7 @@ bool Encloses(const TRect& outer, const TRect& inner) {
 
 // How many lines text takes at width as a label wraps it: at blanks, a
 // word too long for a line on a line of its own.
-int WrappedLines(const TControl& control, std::string_view text, int width, const TControlTextWidth& measure) {
+int WrappedLines(size_t control, std::string_view text, int width, const TControlTextWidth& measure) {
   int lines = 1;
   std::string line;
   for (size_t start = 0; start <= text.size();) {
@@ -49,17 +49,18 @@ int WrappedLines(const TControl& control, std::string_view text, int width, cons
 // The width the control's text needs, and at least its box's. A static of
 // several lines keeps their number: the narrowest width that wraps its text
 // into them.
-int NeededWidth(const TControl& control, const TControlTextWidth& measure) {
+int NeededWidth(const std::vector<TControl>& controls, size_t index, const TControlTextWidth& measure) {
+  const TControl& control = controls[index];
   const int width = control.Box.Width();
   if (control.Text == control.TemplateText || control.Text.empty() || control.Kind == "edit") return width;
-  const int oneLine = std::max(width, measure(control, control.Text));
+  const int oneLine = std::max(width, measure(index, control.Text));
   const int lines = control.Kind == "static" ? std::max(1, control.Box.Height() / LineHeight) : 1;
   if (lines == 1) return oneLine;
   int narrow = width;
   int wide = oneLine;
   while (narrow < wide) {
     const int middle = (narrow + wide) / 2;
-    if (WrappedLines(control, control.Text, middle, measure) <= lines) wide = middle;
+    if (WrappedLines(index, control.Text, middle, measure) <= lines) wide = middle;
     else narrow = middle + 1;
   }
   return narrow;
@@ -148,7 +149,7 @@ class TFitter {
       if (Owner[c] == Dialog && Container[c] == container) children.push_back(static_cast<int>(c));
     }
     for (int child : children) {
-      const int own = NeededWidth(Controls[child], Measure) - Controls[child].Box.Width();
+      const int own = NeededWidth(Controls, child, Measure) - Controls[child].Box.Width();
       Growth[child] = Controls[child].Kind == "groupbox" ? std::max(own, Lay(child)) : own;
     }
     const TRect box = BoxOf(container);
@@ -209,13 +210,14 @@ class TFitter {
   // A raised text stands after the words before its base's blanks: it moves
   // by as much as the translation's words before them are wider.
   int RaisedShift(int piece) const {
-    const TControl& base = Controls[Owner[piece]];
+    const size_t owner = Owner[piece];
+    const TControl& base = Controls[owner];
     if (!Raised[piece] || base.Text == base.TemplateText) return 0;
     const size_t english = base.TemplateText.find(RaisedGap);
     const size_t translated = base.Text.find(RaisedGap);
     if (english == std::string::npos || translated == std::string::npos) return 0;
-    return Measure(base, std::string_view(base.Text).substr(0, translated)) -
-           Measure(base, std::string_view(base.TemplateText).substr(0, english));
+    return Measure(owner, std::string_view(base.Text).substr(0, translated)) -
+           Measure(owner, std::string_view(base.TemplateText).substr(0, english));
   }
 
   const TDialogTemplate& Layout;

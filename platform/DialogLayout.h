@@ -13,14 +13,16 @@
 // button, and a raised text over the blanks of a static (the value
 // dialog's exponent) with the words before those blanks.
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
 #include "DialogTemplate.h"
 
-// The width, in dialog units, that control needs to show text on one line
-// in the front end's face, with what it draws beside the text (a radio
-// button's circle, a push button's glyph and bevel).
-using TControlTextWidth = std::function<int(const TDialogTemplate::TControl& control, std::string_view text)>;
+// The width, in dialog units, that a control (by its index in the
+// template) needs to show text on one line in the front end's face, with
+// what it draws beside the text (a radio button's circle, a push button's
+// glyph and bevel).
+using TControlTextWidth = std::function<int(size_t control, std::string_view text)>;
 
 TDialogTemplate FittedToTexts(const TDialogTemplate& layout, const TControlTextWidth& width);

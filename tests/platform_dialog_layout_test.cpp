@@ -20,7 +20,7 @@ constexpr int CancelId = IDCANCEL;
 // A face of four dialog units a letter (UTF-8 read as letters), with a
 // radio button's circle and a push button's glyph beside the text; the
 // mnemonic mark takes no room.
-int LetterWidths(const TControl& control, std::string_view text) {
+int LetterWidth(const TControl& control, std::string_view text) {
   int letters = 0;
   for (char c : text) {
     if (c != '&' && (static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
@@ -29,8 +29,14 @@ int LetterWidths(const TControl& control, std::string_view text) {
   return 4 * letters + beside;
 }
 
-// A face far wider than the templates were laid out for.
-int VeryWide(const TControl& control, std::string_view text) { return 10 * LetterWidths(control, text); }
+// The face measuring the layout's controls, and one far wider than the
+// templates were laid out for.
+TControlTextWidth LetterWidths(const TDialogTemplate& layout) {
+  return [&layout](size_t control, std::string_view text) { return LetterWidth(layout.Controls[control], text); };
+}
+TControlTextWidth VeryWide(const TDialogTemplate& layout) {
+  return [&layout](size_t control, std::string_view text) { return 10 * LetterWidth(layout.Controls[control], text); };
+}
 
 const TControl& WithId(const TDialogTemplate& dialog, int id) {
   for (const TControl& control : dialog.Controls) {
@@ -79,7 +85,7 @@ TEST(DialogLayoutTest, EnglishKeepsTheTemplatesPlaces) {
   for (const char* name : {"AUTO", "MANUAL", "CONVERT", "INPUT"}) {
     SCOPED_TRACE(name);
     TDialogTemplate layout = LoadDialogTemplate(name);
-    TDialogTemplate fitted = FittedToTexts(layout, VeryWide);
+    TDialogTemplate fitted = FittedToTexts(layout, VeryWide(layout));
     EXPECT_EQ(fitted.Box, layout.Box);
     for (size_t c = 0; c < layout.Controls.size(); ++c) EXPECT_EQ(fitted.Controls[c].Box, layout.Controls[c].Box) << c;
   }
@@ -102,11 +108,11 @@ class TranslatedLayoutTest : public testing::Test {
 // static of two lines the narrowest width that still wraps it into two.
 TEST_F(TranslatedLayoutTest, TextsTakeTheWidthTheyNeed) {
   TDialogTemplate layout = LoadDialogTemplate("INPUT");
-  TDialogTemplate fitted = FittedToTexts(layout, LetterWidths);
+  TDialogTemplate fitted = FittedToTexts(layout, LetterWidths(layout));
   ExpectKeepsTheTemplatesOrder(layout, fitted);
   for (int id : {102, 103, CancelId}) {
     const TControl& control = WithId(fitted, id);
-    EXPECT_EQ(control.Box.Width(), LetterWidths(control, control.Text)) << control.Text;
+    EXPECT_EQ(control.Box.Width(), LetterWidth(control, control.Text)) << control.Text;
   }
   // "Geben Sie den Wert unten mit" and "3 signifikanten Stellen ein:", 28
   // letters each; a letter narrower, and it takes three lines.
@@ -119,7 +125,7 @@ TEST_F(TranslatedLayoutTest, TextsTakeTheWidthTheyNeed) {
 // keeps its side: the left margin, the right margin, or the centre.
 TEST_F(TranslatedLayoutTest, ControlsKeepTheirSideOfTheWiderDialog) {
   TDialogTemplate layout = LoadDialogTemplate("INPUT");
-  TDialogTemplate fitted = FittedToTexts(layout, LetterWidths);
+  TDialogTemplate fitted = FittedToTexts(layout, LetterWidths(layout));
   const int widening = fitted.Box.Width() - layout.Box.Width();
   const TControl& notation = WithId(fitted, 102);
   EXPECT_EQ(widening, notation.Box.Width() - WithId(layout, 102).Box.Width());
@@ -140,7 +146,7 @@ TEST_F(TranslatedLayoutTest, ControlsKeepTheirSideOfTheWiderDialog) {
 // the template's: by as much farther as the words up to there are wider.
 TEST_F(TranslatedLayoutTest, TheRaisedExponentFollowsTheTranslatedWordsBeforeIt) {
   TDialogTemplate layout = LoadDialogTemplate("INPUT");
-  TDialogTemplate fitted = FittedToTexts(layout, LetterWidths);
+  TDialogTemplate fitted = FittedToTexts(layout, LetterWidths(layout));
   const int wider = 4 * (int(std::string_view("Zum Beispiel ist 1,25 x 10").size()) -
                          int(std::string_view("For example 1.25 x 10").size()));
   EXPECT_EQ(WithId(fitted, 104).Box.left - WithId(fitted, 103).Box.left,
@@ -151,10 +157,10 @@ TEST_F(TranslatedLayoutTest, TheRaisedExponentFollowsTheTranslatedWordsBeforeIt)
 // A column of radio buttons stays one when one of them widens.
 TEST_F(TranslatedLayoutTest, AColumnOfRadioButtonsStaysAligned) {
   TDialogTemplate layout = LoadDialogTemplate("CONVERT");
-  TDialogTemplate fitted = FittedToTexts(layout, LetterWidths);
+  TDialogTemplate fitted = FittedToTexts(layout, LetterWidths(layout));
   ExpectKeepsTheTemplatesOrder(layout, fitted);
   const TControl& atoms = WithId(fitted, 513);
-  EXPECT_EQ(atoms.Box.Width(), LetterWidths(atoms, atoms.Text));
+  EXPECT_EQ(atoms.Box.Width(), LetterWidth(atoms, atoms.Text));
   for (int id : {511, 512, 513, 514}) EXPECT_EQ(WithId(fitted, id).Box.left, WithId(layout, 511).Box.left) << id;
   EXPECT_GT(fitted.Box.Width(), layout.Box.Width());
 }
@@ -192,12 +198,12 @@ TEST(DialogLayoutRowTest, AWidenedControlMovesTheNextOnItsRowAlong) {
     TDialogTemplate layout;
     layout.Box = {0, 0, 140, 100};
     layout.Controls = c.Controls;
-    TDialogTemplate fitted = FittedToTexts(layout, LetterWidths);
+    TDialogTemplate fitted = FittedToTexts(layout, LetterWidths(layout));
     ExpectKeepsTheTemplatesOrder(layout, fitted);
     for (size_t a = 0; a < layout.Controls.size(); ++a) {
       const TControl& control = fitted.Controls[a];
       if (control.Text != control.TemplateText) {
-        EXPECT_EQ(control.Box.Width(), LetterWidths(control, control.Text));
+        EXPECT_EQ(control.Box.Width(), LetterWidth(control, control.Text));
       }
       for (size_t b = 0; b < layout.Controls.size(); ++b) {
         const TRect& was = layout.Controls[b].Box;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/Services.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/TestCatalogue.h"
 
 namespace {
 
@@ -187,61 +189,103 @@ const TInk* FindWord(const std::vector<TInk>& words, const QString& word) {
 // Formulas are built of separate texts (a subscript is a text of its own),
 // and so is the raised exponent of the value dialog, so a face of other
 // proportions than the templates were laid out for runs one into the next.
-// Words are compared by their ink, over the height of their lines.
+// Words are compared by their ink, over the height of their lines. The
+// exponent stands between "10" and the word after its blanks.
+void ExpectTextsFitAndClearEachOther(QDialog& window, const QString& afterExponent) {
+  std::vector<TInk> words;
+  std::vector<TInk> lines;  // the same words over the height of their line
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    QFontMetrics metrics(label->font());
+    QRect room = label->contentsRect();
+    QRect needed = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+    std::string text = label->text().toStdString();
+    if (needed.height() >= 2 * metrics.height()) {
+      // Wrapped: every line within the rectangle.
+      EXPECT_TRUE(room.contains(needed)) << text << " needs " << needed.width() << "x" << needed.height() << " in " << room.width() << "x" << room.height();
+      continue;
+    }
+    // One line, unwrapped, its ink within the rectangle (a raised
+    // exponent's rectangle is lower than a whole line).
+    EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << text;
+    std::vector<TInk> own = InkOfWords(*label);
+    // (A capital may reach left of where its text starts by its bearing.)
+    QRect rect = label->geometry();
+    for (const TInk& ink : own) {
+      EXPECT_TRUE(ink.Box.top() >= rect.top() && ink.Box.bottom() <= rect.bottom() && ink.Box.right() <= rect.right())
+          << text << ": " << ink.Word.toStdString();
+    }
+    words.insert(words.end(), own.begin(), own.end());
+    int top = label->geometry().top() + room.top();
+    for (TInk ink : own) {
+      ink.Box.setTop(top);
+      ink.Box.setBottom(top + metrics.height() - 1);
+      lines.push_back(ink);
+    }
+  }
+  for (size_t a = 0; a < words.size(); ++a) {
+    for (size_t b = a + 1; b < words.size(); ++b) {
+      if (lines[a].Label == lines[b].Label) continue;
+      EXPECT_FALSE(lines[a].Box.intersects(lines[b].Box))
+          << lines[a].Word.toStdString() << " runs into " << lines[b].Word.toStdString();
+    }
+  }
+  // "1.25 x 10" with its raised "-5", then the word after.
+  if (const TInk* exponent = FindWord(words, "-5")) {
+    const TInk* ten = FindWord(words, "10");
+    const TInk* after = FindWord(words, afterExponent);
+    ASSERT_TRUE(ten && after);
+    EXPECT_LT(ten->Box.right(), exponent->Box.left());
+    EXPECT_LT(exponent->Box.right(), after->Box.left());
+    EXPECT_LT(exponent->Box.bottom(), after->Box.bottom());
+  }
+}
+
 TEST_P(QtDialogTextTest, EveryStaticTextFitsItsRectangleAndClearsTheOthers) {
   std::unique_ptr<TDialog> dialog = Make(GetParam().Name);
   Run(*dialog, [&](QDialog& window) {
-    std::vector<TInk> words;
-    std::vector<TInk> lines;  // the same words over the height of their line
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-      QFontMetrics metrics(label->font());
-      QRect room = label->contentsRect();
-      QRect needed = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
-      std::string text = label->text().toStdString();
-      if (needed.height() >= 2 * metrics.height()) {
-        // Wrapped: every line within the rectangle.
-        EXPECT_TRUE(room.contains(needed)) << text << " needs " << needed.width() << "x" << needed.height();
-        continue;
-      }
-      // One line, unwrapped, its ink within the rectangle (a raised
-      // exponent's rectangle is lower than a whole line).
-      EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << text;
-      std::vector<TInk> own = InkOfWords(*label);
-      // (A capital may reach left of where its text starts by its bearing.)
-      QRect rect = label->geometry();
-      for (const TInk& ink : own) {
-        EXPECT_TRUE(ink.Box.top() >= rect.top() && ink.Box.bottom() <= rect.bottom() && ink.Box.right() <= rect.right())
-            << text << ": " << ink.Word.toStdString();
-      }
-      words.insert(words.end(), own.begin(), own.end());
-      int top = label->geometry().top() + room.top();
-      for (TInk ink : own) {
-        ink.Box.setTop(top);
-        ink.Box.setBottom(top + metrics.height() - 1);
-        lines.push_back(ink);
-      }
-    }
-    for (size_t a = 0; a < words.size(); ++a) {
-      for (size_t b = a + 1; b < words.size(); ++b) {
-        if (lines[a].Label == lines[b].Label) continue;
-        EXPECT_FALSE(lines[a].Box.intersects(lines[b].Box))
-            << lines[a].Word.toStdString() << " runs into " << lines[b].Word.toStdString();
-      }
-    }
-    // "1.25 x 10" with its raised "-5", then "is".
-    if (const TInk* exponent = FindWord(words, "-5")) {
-      const TInk* ten = FindWord(words, "10");
-      const TInk* is = FindWord(words, "is");
-      ASSERT_TRUE(ten && is);
-      EXPECT_LT(ten->Box.right(), exponent->Box.left());
-      EXPECT_LT(exponent->Box.right(), is->Box.left());
-      EXPECT_LT(exponent->Box.bottom(), is->Box.bottom());
-    }
+    ExpectTextsFitAndClearEachOther(window, "is");
     Click(window, IDCANCEL);
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, QtDialogTextTest, testing::ValuesIn(TemplateCases), TemplateName);
+
+// German, whose texts are longer than the templates' room for the English:
+// each dialog takes the width its texts need, in its face, at every scale.
+class QtTranslatedDialogTextTest : public QtDialogTemplateTest {
+ protected:
+  TTestCatalogue German{{
+      {"Enter Value", {"Wert eingeben"}},
+      {"To use scientific notation use 'E' notation.",
+       {"Für die wissenschaftliche Schreibweise verwenden Sie die E-Schreibweise."}},
+      {"For example 1.25 x 10    is 1.25e-5.", {"Zum Beispiel ist 1,25 x 10    dasselbe wie 1,25e-5."}},
+      {"Enter the value below using 3 significant figures:",
+       {"Geben Sie den Wert unten mit 3 signifikanten Stellen ein:"}},
+      {"What units do you want to convert to?", {"In welche Einheiten möchten Sie umrechnen?"}},
+      {"&Mass", {"&Masse"}},
+      {"M&oles", {"M&ol"}},
+      {"&Atoms, molecules, formula units", {"&Atome, Moleküle oder Formeleinheiten"}},
+      {"&Volume (for gases only)", {"&Volumen (nur bei Gasen)"}},
+      {"Substance Choice", {"Auswahl des Stoffes"}},
+      {"Select a Substance", {"Wählen Sie einen Stoff"}},
+      {"Cancel", {"Abbrechen und schließen"}},
+  }};
+};
+
+TEST_P(QtTranslatedDialogTextTest, EveryTextFitsItsControlAndClearsTheOthers) {
+  std::unique_ptr<TDialog> dialog = Make(GetParam().Name);
+  Run(*dialog, [&](QDialog& window) {
+    ExpectTextsFitAndClearEachOther(window, "dasselbe");
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+      EXPECT_TRUE(window.rect().contains(button->geometry())) << button->text().toStdString();
+    }
+    EXPECT_EQ(Control<QPushButton>(window, IDCANCEL)->text(), "Abbrechen und schließen");
+    Click(window, IDCANCEL);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Translated, QtTranslatedDialogTextTest, testing::ValuesIn(TemplateCases), TemplateName);
 
 struct TEndingCase {
   const char* Name;

@@ -2,7 +2,7 @@
 #include <QButtonGroup>
 #include <QFontInfo>
 #include <QDialog>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/DialogLayout.h"
 #include "platform/DialogReading.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Font.h"
@@ -49,6 +51,8 @@ class TDialogUnits {
   QRect ToPixels(const TRect& box) const {
     return QRect(X(box.left), Y(box.top), X(box.Width()), Y(box.Height()));
   }
+  // The fewest units across that hold pixels.
+  int UnitsAcross(int pixels) const { return (pixels * 16 + 3 * FontPixels - 1) / (3 * FontPixels); }
 
  private:
   int X(int units) const { return (units * 3 * FontPixels + 8) / 16; }
@@ -179,39 +183,20 @@ class TQtEditPeer : public TEditPeer {
 // controls bound to it while it runs.
 class TQtDialogPeer : public TDialogPeer {
  public:
-  TQtDialogPeer(TDialog& dialog, QWidget* owner, TQtFonts& fonts) : Dialog(dialog), Window(dialog, owner) {
-    TDialogTemplate layout = LoadDialogTemplate(dialog.GetTemplateName());
-    QString caption = QString::fromStdString(layout.Caption);
-    Window.setWindowTitle(caption);
+  TQtDialogPeer(TDialog& dialog, QWidget* owner, TQtFonts& fonts)
+      : Dialog(dialog), Owner(owner), Window(dialog, owner), Layout(LoadDialogTemplate(dialog.GetTemplateName())) {
+    Window.setWindowTitle(QString::fromStdString(Layout.Caption));
     Window.setFont(DialogFace(fonts));
-    TDialogUnits units(ApplicationFontPixels());
-    QRect box = units.ToPixels(layout.Box);
-    // A dialog is at least as wide as its title bar needs to show the whole
-    // caption; the template's controls stay centred in the wider one, and
-    // below the program's own title bar where it has one.
-    bool ownTitleBar = RunningTitleBarDrawer() == TTitleBarDrawer::Program;
-    int titleBarHeight = ownTitleBar ? OwnTitleBarHeight() : 0;
-    QSize size(std::max(box.width(), TitleBarWidth(caption)), box.height() + titleBarHeight);
-    QPoint offset((size.width() - box.width()) / 2, titleBarHeight);
-    std::vector<QWidget*> made;
-    std::vector<bool> silent = SilentStatics(layout);
-    for (const TDialogTemplate::TControl& control : layout.Controls) {
-      QWidget* widget = MakeControl(control, silent[made.size()], Window, dialog, RadioGroup);
-      made.push_back(widget);
+    std::vector<bool> silent = SilentStatics(Layout);
+    for (const TDialogTemplate::TControl& control : Layout.Controls) {
+      QWidget* widget = MakeControl(control, silent[Made.size()], Window, dialog, RadioGroup);
+      Made.push_back(widget);
       widget->setObjectName(QString::number(control.Id));
-      widget->setGeometry(units.ToPixels(control.Box).translated(offset));
       if (widget->focusPolicy() != Qt::NoFocus)
         widget->setFocusPolicy(control.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
       Controls.emplace(control.Id, widget);
     }
-    NameControlsByTheirStatics(layout, made);
-    QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    // The template places the client area, from the owner's client origin;
-    // the controls keep that place when the dialog is wider. (A Wayland
-    // compositor places the dialog itself, over its owner.)
-    Window.setGeometry(QRect(origin + box.topLeft() - offset, size));
-    Window.setFixedSize(size);
-    if (ownTitleBar) GiveOwnTitleBar(Window);
+    NameControlsByTheirStatics(Layout, Made);
     Dialog.AttachPeer(this);
   }
 
@@ -221,6 +206,7 @@ class TQtDialogPeer : public TDialogPeer {
 
   int Run() {
     Dialog.SetupWindow();
+    Place();
     // The keyboard starts on the checked button, and the group follows
     // the checks SetupWindow made.
     TQtRadioGroupKeys* keys = new TQtRadioGroupKeys(RadioGroup);
@@ -265,15 +251,55 @@ class TQtDialogPeer : public TDialogPeer {
   void End(int result) override { Window.done(result); }
 
  private:
+  // The controls at the places of the template laid out for their texts,
+  // once the dialog object has bound them (a glyph takes room on its button).
+  void Place() {
+    TDialogUnits units(ApplicationFontPixels());
+    TDialogTemplate fitted = FittedToTexts(
+        Layout, [&](size_t control, std::string_view text) { return units.UnitsAcross(TextPixels(control, text)); });
+    QRect box = units.ToPixels(fitted.Box);
+    // A dialog is at least as wide as its title bar needs to show the whole
+    // caption; the template's controls stay centred in the wider one, and
+    // below the program's own title bar where it has one.
+    bool ownTitleBar = RunningTitleBarDrawer() == TTitleBarDrawer::Program;
+    int titleBarHeight = ownTitleBar ? OwnTitleBarHeight() : 0;
+    QSize size(std::max(box.width(), TitleBarWidth(Window.windowTitle())), box.height() + titleBarHeight);
+    QPoint offset((size.width() - box.width()) / 2, titleBarHeight);
+    for (size_t c = 0; c < Made.size(); ++c) Made[c]->setGeometry(units.ToPixels(fitted.Controls[c].Box).translated(offset));
+    QPoint origin = Owner ? Owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    // The template places the client area, from the owner's client origin;
+    // the controls keep that place when the dialog is wider. (A Wayland
+    // compositor places the dialog itself, over its owner.)
+    Window.setGeometry(QRect(origin + box.topLeft() - offset, size));
+    Window.setFixedSize(size);
+    if (ownTitleBar) GiveOwnTitleBar(Window);
+  }
+
+  // The whole pixels a control needs for text on one line (a label wraps a
+  // text that takes a fraction of a pixel more than its width): a button's
+  // its circle or glyph and bevel beside the text, as much as they take
+  // beside its own.
+  int TextPixels(size_t control, std::string_view text) const {
+    QFontMetricsF metrics(Made[control]->font());
+    auto shown = [](QString words) { return words.remove(u'&'); };
+    double pixels = metrics.horizontalAdvance(shown(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    if (auto* button = qobject_cast<QAbstractButton*>(Made[control]))
+      pixels += button->sizeHint().width() - metrics.horizontalAdvance(shown(button->text()));
+    return static_cast<int>(std::ceil(pixels));
+  }
+
   QWidget* ControlOf(int id) const {
     auto found = Controls.find(id);
     return found == Controls.end() ? nullptr : found->second;
   }
 
   TDialog& Dialog;
+  QWidget* Owner;
   TQtDialog Window;
+  TDialogTemplate Layout;
   // The template's radio buttons are automatic ones of a single group.
   QButtonGroup RadioGroup;
+  std::vector<QWidget*> Made;  // by the template's order
   std::map<int, QWidget*> Controls;
 };
 
