@@ -6,12 +6,15 @@
 #   EXPECT   "exit:N", or "runs": still running after a few seconds, that
 #            is the window is up
 #   STDOUT, STDERR  regular expressions the outputs must match
+#   ENVIRONMENT  NAME=VALUE settings of the run, if any
 set(env_args)
 if(SCREEN STREQUAL "none")
   list(APPEND env_args --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
 else()
   list(APPEND env_args QT_QPA_PLATFORM=offscreen)
 endif()
+# The desktop's language is English unless the case says otherwise.
+list(APPEND env_args --unset=LANGUAGE LC_ALL=C.UTF-8 ${ENVIRONMENT})
 # Every printing case ends at once; the splash alone holds three seconds.
 set(seconds 20)
 if(EXPECT STREQUAL "runs")
