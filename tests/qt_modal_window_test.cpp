@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QWindow>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/QtFrameFixture.h"
+#include "tests/support/TestCatalogue.h"
 
 namespace {
 
@@ -142,5 +144,22 @@ TEST_P(QtNarrowDialogTest, GrowsForItsTitleWithTheControlsCentred) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, QtNarrowDialogTest, testing::ValuesIn(ModalCases, ModalCases + 4),
                          [](const testing::TestParamInfo<TModalCase>& info) { return info.param.Name; });
+
+// A message box's one button says the dialogs' OK in the language in use.
+class QtTranslatedMessageBoxTest : public QtFrameFixture {};
+
+TEST_F(QtTranslatedMessageBoxTest, ItsButtonSaysTheLanguagesOk) {
+  TTestCatalogue french({TTestCatalogue::TEntry{"OK", {"Valider"}}});
+  TModalScript script;
+  script.Then([](QWidget& modal) {
+    QStringList buttons;
+    for (QAbstractButton* button : modal.findChildren<QAbstractButton*>()) buttons << button->text();
+    EXPECT_TRUE(buttons.contains("Valider")) << buttons.join(", ").toStdString();
+    TModalScript::PressButton(modal, "Valider");
+  });
+  Services().MessageBox(Frame->PracticeWindow, "Bravo !", "Stoikon", MB_ICONINFORMATION);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(script.Unexpected, 0);
+}
 
 }  // namespace

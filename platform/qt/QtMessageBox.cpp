@@ -1,7 +1,10 @@
 #include <QEvent>
 #include <QMessageBox>
+#include <QPushButton>
+#include <cstring>
 
 #include "platform/Commands.h"
+#include "platform/Translation.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtTitleBar.h"
 
@@ -48,6 +51,10 @@ int ShowQtMessageBox(QWidget* owner, const char* text, const char* caption, unsi
   TQtMessageBox box(IconOf(type), QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
                     owner ? owner->window() : nullptr);
   box.setTextFormat(Qt::PlainText);
+  // The button says the dialogs' OK; in English it keeps the desktop
+  // theme's own text (some mark a key letter in it).
+  if (const char* ok = Translated("OK"); std::strcmp(ok, "OK") != 0)
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(ok));
   if (RunningTitleBarDrawer() == TTitleBarDrawer::Program) {
     box.setContentsMargins(0, OwnTitleBarHeight(), 0, 0);
     GiveOwnTitleBar(box);

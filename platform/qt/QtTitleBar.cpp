@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/Translation.h"
+
 namespace {
 
 // A window manager's close button is about as wide as its bar is high, a
@@ -57,7 +59,8 @@ class TOwnTitleBar : public QWidget {
     Close->setAutoRaise(true);
     // The keyboard closes a dialog with Esc; the button is for the mouse.
     Close->setFocusPolicy(Qt::NoFocus);
-    Close->setAccessibleName(QStringLiteral("Close"));
+    // Translators: what a screen reader calls the close button of a window's title bar.
+    Close->setAccessibleName(QString::fromUtf8(Translated("Close")));
     connect(Close, &QToolButton::clicked, &window, &QWidget::close);
     window.installEventFilter(this);
     Follow();
