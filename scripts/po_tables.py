@@ -19,7 +19,8 @@ import sys
 import polib
 
 # Where the program's own texts are: the sources and the resources it loads.
-PROGRAM_PLACES = ("app/", "calc/", "practice/", "dialogs/", "platform/", "resources/menus/", "resources/dialogs/")
+PROGRAM_PLACES = (
+    "app/", "calc/", "practice/", "dialogs/", "platform/", "resources/menus/", "resources/dialogs/", "web/")
 PLURAL_RULE = re.compile(r"^[n0-9\s()!=<>&|?:%+\-*/]+$")
 
 

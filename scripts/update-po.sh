@@ -24,6 +24,10 @@ xgettext --from-code=UTF-8 --language=C++ --files-from="$work/sources" --output=
 # The words drawn into the control bar's glyphs (scripts/artwork/make_artwork.py draws them).
 xgettext --from-code=UTF-8 --language=Python scripts/artwork/make_artwork.py --output="$work/artwork.pot" \
   --keyword= --keyword=glyph_text --add-comments=Translators:
+# The browser page's own texts, marked by the functions of web/texts.js.
+git ls-files -- 'web/*.js' >"$work/page-sources"
+xgettext --from-code=UTF-8 --language=JavaScript --files-from="$work/page-sources" --output="$work/page.pot" \
+  --keyword= --keyword=translated --keyword=forTranslation --add-comments=Translators: --sort-by-file
 /usr/bin/python3 scripts/po_resources.py "$work/resources.pot"
 xgettext --output="$work/packaging.pot" packaging/io.github.stoikon.Stoikon.desktop \
   packaging/io.github.stoikon.Stoikon.metainfo.xml

@@ -24,6 +24,9 @@ Stoikon.dialogs = (() => {
   const IDCANCEL = 2;
 
   let dialog = null;      // the template dialog open, or being built
+  let built = [];         // its controls' elements, in the template's order
+  let body = null;        // the element its controls stand in
+  let probe = null;       // where its controls are measured
   let controls = new Map();
   let defaultButton = IDOK;
   let answer = null;      // resolves the program's wait for a button
@@ -108,7 +111,7 @@ Stoikon.dialogs = (() => {
           made.setAttribute('aria-hidden', 'true');
           made.textContent = control.text;
         } else if (control.spoken) {
-          const shown = element('span', '', made);
+          const shown = element('span', 'shown', made);
           shown.setAttribute('aria-hidden', 'true');
           shown.textContent = control.text;
           element('span', 'reader-only', made).textContent = control.spoken;
@@ -123,7 +126,7 @@ Stoikon.dialogs = (() => {
         input.name = 'choice';
         input.id = id;
         // Named once: by its words, or by its formula's pieces beside it.
-        const text = element('span', 'radio-text', made);
+        const text = element('span', 'radio-text shown', made);
         text.setAttribute('aria-hidden', 'true');
         const mnemonic = mnemonicText(text, control.text);
         if (mnemonic) input.dataset.mnemonic = mnemonic;
@@ -144,7 +147,7 @@ Stoikon.dialogs = (() => {
         made = element('button', control.kind === 'defpushbutton' ? 'push default' : 'push', body);
         made.type = 'button';
         element('img', 'glyph', made).alt = '';
-        element('span', '', made).textContent = control.text;
+        element('span', 'shown', made).textContent = control.text;
         if (control.kind === 'defpushbutton') defaultButton = control.id;
         made.addEventListener('click', () => respond(control.id));
         break;
@@ -207,12 +210,44 @@ Stoikon.dialogs = (() => {
     return canvas.toDataURL('image/png');
   }
 
+  // The width, in dialog units, that the control at index needs for text on
+  // one line: a copy of it holding the text, at its own width, where nothing
+  // else is laid out.
+  function textUnits(index, text) {
+    if (!probe) {
+      probe = element('div', 'dialog-probe', document.body);
+      probe.setAttribute('aria-hidden', 'true');
+    }
+    const copy = built[index].cloneNode(true);
+    copy.removeAttribute('style');
+    for (const named of [copy, ...copy.querySelectorAll('[id]')]) named.removeAttribute('id');
+    (copy.querySelector('.shown') || copy).textContent = text.replace('&', '');
+    probe.append(copy);
+    // A pixel more for the rounding of each end to whole pixels.
+    const pixels = Math.ceil(copy.getBoundingClientRect().width) + 1;
+    copy.remove();
+    return Math.ceil(pixels * 16 / (3 * fontPixels));
+  }
+
+  // The dialog and its controls at the places of the layout.
+  function placeAll(layout) {
+    const [left, top, right, bottom] = layout.box;
+    body.style.width = `${unitX(right - left)}px`;
+    body.style.height = `${unitY(bottom - top)}px`;
+    layout.controls.forEach((box, index) => place(built[index], box));
+    // The template places the client area from the owner's client origin.
+    const client = Stoikon.client.element().getBoundingClientRect();
+    dialog.style.left = `${Math.max(0, Math.min(client.left + unitX(left), innerWidth - unitX(right - left) - 8))}px`;
+    dialog.style.top = `${Math.max(0, client.top + unitY(top))}px`;
+  }
+
   const icons = {
-    16: {label: 'Stop', svg: '<circle cx="16" cy="16" r="14" fill="#d00000" stroke="#600000"/>' +
+    // Translators: what a screen reader calls the icons of a message box.
+    16: {label: Stoikon.forTranslation('Stop'), svg: '<circle cx="16" cy="16" r="14" fill="#d00000" stroke="#600000"/>' +
          '<path d="M10 10 22 22M22 10 10 22" stroke="#fff" stroke-width="4"/>'},
-    48: {label: 'Warning', svg: '<path d="M16 2 31 29H1Z" fill="#ffd800" stroke="#604000"/>' +
+    48: {label: Stoikon.forTranslation('Warning'), svg: '<path d="M16 2 31 29H1Z" fill="#ffd800" stroke="#604000"/>' +
          '<path d="M16 10v10" stroke="#000" stroke-width="4"/><circle cx="16" cy="25" r="2.2"/>'},
-    64: {label: 'Information', svg: '<circle cx="16" cy="16" r="14" fill="#1060e0" stroke="#002870"/>' +
+    64: {label: Stoikon.forTranslation('Information'), svg: '<circle cx="16" cy="16" r="14" fill="#1060e0" stroke="#002870"/>' +
          '<path d="M16 14v10" stroke="#fff" stroke-width="4"/><circle cx="16" cy="9" r="2.4" fill="#fff"/>'},
   };
 
@@ -224,18 +259,13 @@ Stoikon.dialogs = (() => {
       dialog.id = 'dialog';
       dialog.setAttribute('aria-labelledby', 'dialog-caption');
       captionBar(dialog, 'dialog-caption', layout.caption, () => respond(IDCANCEL));
-      const body = element('div', 'dialog-body', dialog);
-      const [left, top, right, bottom] = layout.box;
-      body.style.width = `${unitX(right - left)}px`;
-      body.style.height = `${unitY(bottom - top)}px`;
-      layout.controls.forEach((control, index) => {
+      body = element('div', 'dialog-body', dialog);
+      built = layout.controls.map((control, index) => {
         const made = makeControl(control, body);
         if (control.kind === 'static') made.id = `static-${index}`;
+        return made;
       });
-      // The template places the client area from the owner's client origin.
-      const client = Stoikon.client.element().getBoundingClientRect();
-      dialog.style.left = `${Math.max(0, Math.min(client.left + unitX(left), innerWidth - unitX(right - left) - 8))}px`;
-      dialog.style.top = `${Math.max(0, client.top + unitY(top))}px`;
+      placeAll({box: layout.box, controls: layout.controls.map(control => control.box)});
       // Esc is taken as its key goes down; a browser that closes the dialog
       // on its own all the same has it cancelled.
       dialog.addEventListener('cancel', event => {
@@ -258,9 +288,14 @@ Stoikon.dialogs = (() => {
       edit.value = edit.maxLength >= 0 ? text.slice(0, edit.maxLength) : text;
     },
     text(id) { return controls.get(id).value; },
+    textUnits,
+    // The layout for the texts: {box, controls: [box, ...]}, in dialog units.
+    place(layout) { placeAll(layout); },
     limitText(id, maxLength) { controls.get(id).maxLength = maxLength; },
     async setGlyph(id, {glyphs, face}) {
       const glyph = controls.get(id).querySelector('img.glyph');
+      // It takes its room from now on, for the measures of the layout.
+      glyph.classList.add('bound');
       const cleared = await Promise.all(glyphs.map(path => clearFace(path, face)));
       glyph.srcset = cleared.map((url, i) => `${url} ${i + 1}x`).join(', ');
       glyph.src = cleared[0];
@@ -282,6 +317,7 @@ Stoikon.dialogs = (() => {
     remove() {
       if (dialog) dialog.remove();
       dialog = null;
+      built = [];
       controls = new Map();
     },
 
@@ -302,22 +338,22 @@ Stoikon.dialogs = (() => {
           resolve();
         };
         captionBar(box, 'message-caption', caption, done);
-        const body = element('div', 'message-body', box);
+        const message = element('div', 'message-body', box);
         const icon = icons[type & 0xF0];
         if (icon) {
-          const shown = element('span', 'message-icon', body);
+          const shown = element('span', 'message-icon', message);
           shown.setAttribute('role', 'img');
-          shown.setAttribute('aria-label', icon.label);
+          shown.setAttribute('aria-label', Stoikon.translated(icon.label));
           shown.innerHTML = `<svg viewBox="0 0 32 32" width="32" height="32" aria-hidden="true">${icon.svg}</svg>`;
         }
-        const said = element('p', 'message-text', body);
+        const said = element('p', 'message-text', message);
         said.id = 'message-text';
         said.textContent = text;
         const buttons = element('div', 'message-buttons', box);
         const ok = element('button', 'push default', buttons);
         ok.type = 'button';
         ok.id = 'message-ok';
-        ok.textContent = 'OK';
+        ok.textContent = Stoikon.translated('OK');
         ok.addEventListener('click', done);
         box.addEventListener('cancel', event => {
           event.preventDefault();

@@ -85,5 +85,16 @@ Stoikon.keys = (() => {
       document.addEventListener('mousedown', () => { altAlone = false; }, true);
     },
     setAccelerators(table) { accelerators = table; },
+    // The command's first accelerator as ARIA names keys ("Control+Plus",
+    // "Alt+X", "F2"), or '' for a command without one.
+    shortcutOf(command) {
+      const entry = accelerators.find(candidate => candidate.command === command);
+      if (!entry) return '';
+      const typed = String.fromCharCode(entry.key);
+      const fn = entry.key >= 0x70 && entry.key <= 0x7B ? `F${entry.key - 0x6F}` : '';
+      const key = entry.character ? ({'+': 'Plus', ' ': 'Space'}[typed] || typed.toUpperCase()) : fn;
+      if (!key) return '';
+      return [entry.control && 'Control', entry.alt && 'Alt', entry.shift && 'Shift', key].filter(Boolean).join('+');
+    },
   };
 })();

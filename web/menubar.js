@@ -40,17 +40,16 @@ Stoikon.menubar = (() => {
     element.append(shown);
   }
 
-  // "Ctrl++" -> "Control+Plus", "Alt-X" -> "Alt+X": the shortcut as ARIA writes it.
-  function ariaKeys(key) {
-    return key.replace(/^Ctrl\+\+$/, 'Control+Plus').replace(/^Ctrl\+/, 'Control+').replace(/^Alt-/, 'Alt+');
-  }
-
   function shapeOf(items) {
     return items.map(item => item.separator ? '-' :
       item.items ? `P${item.text}{${shapeOf(item.items)}}` : `C${item.id}:${item.text}`).join('|');
   }
 
+  // An item that shows its key gives it a reader as ARIA names keys: its
+  // command's accelerator, whatever the language calls the key ("Strg+C").
   function applyStates(element, item) {
+    const shortcut = item.key ? Stoikon.keys.shortcutOf(item.id) : '';
+    if (shortcut) element.setAttribute('aria-keyshortcuts', shortcut);
     element.setAttribute('aria-disabled', item.grayed ? 'true' : 'false');
     element.setAttribute('role', item.checked ? 'menuitemcheckbox' : 'menuitem');
     if (item.checked) element.setAttribute('aria-checked', 'true');
@@ -65,7 +64,6 @@ Stoikon.menubar = (() => {
     element.tabIndex = -1;
     element.dataset.command = item.id;
     element.setAttribute('aria-label', item.words);
-    if (item.key) element.setAttribute('aria-keyshortcuts', ariaKeys(item.key));
     if (item.hint) element.title = item.hint;
     labelled(element, item.text);
     applyStates(element, item);

@@ -13,8 +13,16 @@ window.Module = window.Module || {};
 Stoikon.failed = () => {
   const failed = document.getElementById('failed');
   document.getElementById('app').hidden = true;
+  failed.querySelector('.said').textContent = Stoikon.translated('Stoikon could not start in this browser.');
+  const fromDisk = failed.querySelector('.from-disk');
+  const file = document.createElement('code');
+  file.textContent = 'stoikon.html';
+  // Translators: shown when the page was opened from a folder on disk; {1} is the file's name, stoikon.html.
+  const [before, after] = Stoikon.translated('Opened from a folder on disk, the page may not load the program ' +
+    'beside it: open {1} of the single-file folder instead, or put this folder on a web server.').split('{1}');
+  fromDisk.replaceChildren(before, file, after ?? '');
   failed.hidden = false;
-  if (location.protocol === 'file:' && !Stoikon.singleFile) failed.querySelector('.from-disk').hidden = false;
+  if (location.protocol === 'file:' && !Stoikon.singleFile) fromDisk.hidden = false;
 };
 Module.onAbort = Stoikon.failed;
 Module.instantiateWasm = (imports, receive) => {
@@ -62,6 +70,13 @@ Stoikon.page = (() => {
     ready() { return started; },
     addResource(path, bytes) { Stoikon.resources.add(path, bytes); },
 
+    // The language the program speaks, and the page's own texts in it.
+    useLanguage(language, texts) {
+      Stoikon.useTranslations(language, texts);
+      // Translators: what a screen reader calls the row of picture buttons under the menus.
+      byId('controlbar').setAttribute('aria-label', Stoikon.translated('Control bar'));
+    },
+
     nextEvent() { return Stoikon.queue.next(); },
     // Shown, the frame is active: the keyboard goes to its client.
     showFrame(shown, title) {
@@ -69,6 +84,7 @@ Stoikon.page = (() => {
       const first = shown && app.hidden;
       app.hidden = !shown;
       document.title = title;
+      byId('menubar').setAttribute('aria-label', title);
       if (first && !app.contains(document.activeElement)) Stoikon.client.element().focus();
     },
     setIcon(path) { byId('icon').href = Stoikon.resources.url(path); },
@@ -86,8 +102,12 @@ Stoikon.page = (() => {
       Stoikon.queue.end();
       byId('app').hidden = true;
       byId('screen').hidden = true;
-      byId('ended').hidden = false;
-      byId('ended').focus();
+      const ended = byId('ended');
+      ended.querySelector('.said').textContent = Stoikon.translated('Stoikon has ended.');
+      // Translators: a link that opens the page anew.
+      ended.querySelector('a').textContent = Stoikon.translated('Start it again');
+      ended.hidden = false;
+      ended.focus();
     },
 
     openDialog(layout) { Stoikon.dialogs.open(layout); },
@@ -96,6 +116,8 @@ Stoikon.page = (() => {
     setDialogText(id, text) { Stoikon.dialogs.setText(id, text); },
     dialogText(id) { return Stoikon.dialogs.text(id); },
     limitDialogText(id, maxLength) { Stoikon.dialogs.limitText(id, maxLength); },
+    dialogTextUnits(index, text) { return Stoikon.dialogs.textUnits(index, text); },
+    placeDialog(layout) { Stoikon.dialogs.place(layout); },
     setDialogGlyph(id, glyph) { Stoikon.dialogs.setGlyph(id, glyph); },
     dialogAnswer() { return Stoikon.dialogs.answer(); },
     endDialog() { Stoikon.dialogs.end(); },

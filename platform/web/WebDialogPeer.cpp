@@ -8,6 +8,7 @@
 #include "platform/BitmapVariants.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/DialogLayout.h"
 #include "platform/DialogReading.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Peers.h"
@@ -84,6 +85,7 @@ class TWebDialogPeer : public TDialogPeer {
   // setting up does not open.
   int Run() {
     Dialog.SetupWindow();
+    Place();
     while (Dialog.GetResult() == 0) Dialog.EvCommand(static_cast<unsigned>(WebPage::DialogAnswer()));
     return Dialog.GetResult();
   }
@@ -114,6 +116,17 @@ class TWebDialogPeer : public TDialogPeer {
   void End(int result) override { WebPage::EndDialog(result); }
 
  private:
+  // The controls at the places of the template laid out for their texts,
+  // once the dialog object has bound them (a glyph takes room on its button).
+  void Place() {
+    TDialogTemplate fitted = FittedToTexts(Layout, [](size_t control, std::string_view text) {
+      return WebPage::DialogTextUnits(static_cast<int>(control), std::string(text));
+    });
+    json boxes = json::array();
+    for (const TDialogTemplate::TControl& control : fitted.Controls) boxes.push_back(BoxJson(control.Box));
+    WebPage::PlaceDialog(json{{"box", BoxJson(fitted.Box)}, {"controls", std::move(boxes)}}.dump());
+  }
+
   bool Has(int id, const char* kind) const {
     return std::any_of(Layout.Controls.begin(), Layout.Controls.end(),
                        [&](const TDialogTemplate::TControl& control) { return control.Id == id && control.Kind == kind; });

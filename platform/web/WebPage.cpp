@@ -11,6 +11,9 @@ namespace {
 
 // clang-format off
 EM_ASYNC_JS(void, stoikon_wait_until_ready, (), { await Stoikon.page.ready(); });
+EM_JS(void, stoikon_use_language, (const char* language, const char* json), {
+  Stoikon.page.useLanguage(UTF8ToString(language), JSON.parse(UTF8ToString(json)));
+});
 EM_JS(void, stoikon_add_resource, (const char* path, const char* bytes, int size), {
   Stoikon.page.addResource(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size));
 });
@@ -61,6 +64,10 @@ EM_JS(char*, stoikon_dialog_text, (int control), {
 EM_JS(void, stoikon_limit_dialog_text, (int control, int maxLength), {
   Stoikon.page.limitDialogText(control, maxLength);
 });
+EM_JS(int, stoikon_dialog_text_units, (int control, const char* text), {
+  return Stoikon.page.dialogTextUnits(control, UTF8ToString(text));
+});
+EM_JS(void, stoikon_place_dialog, (const char* json), { Stoikon.page.placeDialog(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, stoikon_set_dialog_glyph, (int control, const char* json), {
   Stoikon.page.setDialogGlyph(control, JSON.parse(UTF8ToString(json)));
 });
@@ -112,6 +119,10 @@ namespace WebPage {
 
 void WaitUntilReady() { stoikon_wait_until_ready(); }
 
+void UseLanguage(const std::string& language, const std::string& json) {
+  stoikon_use_language(language.c_str(), json.c_str());
+}
+
 void AddResource(const std::string& path, std::string_view bytes) {
   stoikon_add_resource(path.c_str(), bytes.data(), static_cast<int>(bytes.size()));
 }
@@ -149,6 +160,8 @@ std::string DialogText(int control) {
 }
 
 void LimitDialogText(int control, int maxLength) { stoikon_limit_dialog_text(control, maxLength); }
+int DialogTextUnits(int control, const std::string& text) { return stoikon_dialog_text_units(control, text.c_str()); }
+void PlaceDialog(const std::string& json) { stoikon_place_dialog(json.c_str()); }
 void SetDialogGlyph(int control, const std::string& json) { stoikon_set_dialog_glyph(control, json.c_str()); }
 int DialogAnswer() { return stoikon_dialog_answer(); }
 void EndDialog(int result) { stoikon_end_dialog(result); }

@@ -16,6 +16,10 @@ namespace WebPage {
 // Waits until the page is ready for the program: its face loaded, its
 // parts set up.
 void WaitUntilReady();
+// The language the program speaks, as HTML writes it ("pt-BR"), and the
+// translations of its catalogue by their English texts, for the page's
+// own texts (web/texts.js).
+void UseLanguage(const std::string& language, const std::string& json);
 // Hands the page one of the program's resource files (resources/PATH).
 void AddResource(const std::string& path, std::string_view bytes);
 
@@ -52,6 +56,11 @@ int DialogCheck(int control);
 void SetDialogText(int control, const std::string& text);
 std::string DialogText(int control);
 void LimitDialogText(int control, int maxLength);
+// The dialog units that the control (by its index in the template) needs to
+// show text on one line; the dialog and its controls at the places of a
+// layout for their texts ({"box": [...], "controls": [[...], ...]}).
+int DialogTextUnits(int control, const std::string& text);
+void PlaceDialog(const std::string& json);
 void SetDialogGlyph(int control, const std::string& json);
 int DialogAnswer();
 void EndDialog(int result);

@@ -1,12 +1,16 @@
 #include "platform/web/WebServices.h"
 
+#include <cstring>
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "platform/Catalogs.h"
 #include "platform/Dialog.h"
 #include "platform/HelpFiles.h"
 #include "platform/PictureDC.h"
 #include "platform/ResourceFiles.h"
+#include "platform/Translation.h"
 #include "platform/Window.h"
 #include "platform/web/WebDialogPeer.h"
 #include "platform/web/WebMessageLoop.h"
@@ -25,6 +29,29 @@ bool ShownByThePage(const char* path) {
   return file.starts_with("bitmaps/") || file.starts_with("help/");
 }
 
+// The language in use as HTML writes it: "pt-BR".
+std::string PageLanguage() {
+  std::string language = CurrentLanguage();
+  for (char& c : language) {
+    if (c == '_') c = '-';
+  }
+  return language;
+}
+
+// The translations of the language in use by their English texts (those
+// without a context: the page's own have none).
+std::string PageTranslations() {
+  nlohmann::json texts = nlohmann::json::object();
+  for (std::size_t c = 0; c < CatalogCount; ++c) {
+    if (std::strcmp(Catalogs[c].Language, CurrentLanguage()) != 0) continue;
+    for (std::size_t e = 0; e < Catalogs[c].Count; ++e) {
+      const TCatalogEntry& entry = Catalogs[c].Entries[e];
+      if (!std::strchr(entry.Key, '\x04')) texts[entry.Key] = entry.Forms[0];
+    }
+  }
+  return texts.dump();
+}
+
 TWebView OutputView(const TWindow& window) {
   TWebView view = WindowView(window);
   view.Scale = CopyScale;
@@ -36,6 +63,7 @@ TWebView OutputView(const TWindow& window) {
 
 TWebServices::TWebServices(std::optional<unsigned> fixedSeed) : FixedSeed(fixedSeed) {
   WebPage::WaitUntilReady();
+  WebPage::UseLanguage(PageLanguage(), PageTranslations());
   for (std::size_t i = 0; i < ResourceFileCount; ++i) {
     const TResourceFile& file = ResourceFiles[i];
     if (ShownByThePage(file.Path))
