@@ -6,6 +6,7 @@
 #include "calc/Quantities.h"
 #include "platform/DC.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "practice/Factors.h"
 #include "practice/PracticeAccessible.h"
 #include "practice/PracticeLayout.h"
@@ -35,8 +36,10 @@ bool DrawKind(TPracticeWindow& window, bool known, TQuantityKind& kind) {
 
 bool ReportIfComplete(TPracticeWindow& window) {
   if (!IsChartComplete(window)) return false;
-  window.MessageBox("You have completed the chart.  Press F2 for another substance or Exit the Program(Alt-x)",
-                    "Information", MB_ICONINFORMATION);
+  window.MessageBox(
+      // Translators: Alt-x is the key of the menu's Exit.
+      Translated("You have completed the chart.  Press F2 for another substance or Exit the Program(Alt-x)"),
+      Translated("Information"), MB_ICONINFORMATION);
   window.Invalidate(true);
   return true;
 }
@@ -130,13 +133,13 @@ void PickFactor(TPracticeWindow& window, const TPoint& point) {
   if (!window.QuestionActive) return;
   TWindowDC dc(window);
   dc.SelectObject(window.SmallFont);
-  TFactorCode factor = FactorAt(point);
+  TFactorCode factor = FactorAt(window.FactorBoxesShown, point);
   if (factor == RouteEnd) return;  // not on a box
 
   if (factor != window.Route[window.Step]) {
     Services().MessageBeep(MB_ICONEXCLAMATION);
-    window.MessageBox("This is not the correct conversion factor.  The units will not work out!!!", "Warning!!!",
-                      MB_ICONSTOP);
+    window.MessageBox(Translated("This is not the correct conversion factor.  The units will not work out!!!"),
+                      Translated("Warning!!!"), MB_ICONSTOP);
     return;
   }
 
@@ -152,7 +155,8 @@ void PickFactor(TPracticeWindow& window, const TPoint& point) {
   if (FactorInfo(factor).IntoMoles) window.Moles = window.CurrentMoles;
   window.DrawAnswer(factor, dc);
   window.Announce(FinishedSetupAnnouncement(SpokenSetupRow(window)));
-  window.MessageBox("You did it!!!  Be sure to copy this setup onto your paper.", "Hooray!!!", MB_ICONEXCLAMATION);
+  window.MessageBox(Translated("You did it!!!  Be sure to copy this setup onto your paper."), Translated("Hooray!!!"),
+                    MB_ICONEXCLAMATION);
   window.QuestionActive = false;
   window.Calculate();
 }

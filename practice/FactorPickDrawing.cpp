@@ -1,6 +1,7 @@
 #include "calc/Quantities.h"
 #include "calc/ScreenTexts.h"
 #include "platform/DC.h"
+#include "platform/Translation.h"
 #include "practice/Factors.h"
 #include "practice/PracticeAccessible.h"
 #include "practice/PracticeText.h"
@@ -11,12 +12,13 @@ void TPracticeWindow::DrawPickedFactor(int factor, TDC& dc) {
   int molY = info.IntoMoles ? SetupNumeratorY : SetupDenominatorY;
   int quantityY = info.IntoMoles ? SetupDenominatorY : SetupNumeratorY;
 
-  DrawAndAdvance(dc, SetupX, SetupSignY, " X ");
+  // Translators: the multiplication sign between the fractions of a setup, with the blanks of the layout.
+  DrawAndAdvance(dc, SetupX, SetupSignY, Translated(" X "));
   dc.MoveTo(SetupX, SetupDenominatorY);
   // The 1 mol does not widen the fraction: the bar spans the quantity.
-  dc.TextOut(SetupX, molY, OneMol);
+  dc.TextOut(SetupX, molY, LocalText(OneMol).c_str());
   if (factor == LitersToMoles) {
-    DrawAndAdvance(dc, SetupX, quantityY, MolarVolumeText);
+    DrawAndAdvance(dc, SetupX, quantityY, LocalText(MolarVolumeText));
   } else {
     DrawNumber(SetupX, quantityY, AmountPerMole(info.Other, Gfm), dc);
     DrawUnitWord(*this, UnitWords(info.Other).Short, SetupX, quantityY, dc);
@@ -27,7 +29,8 @@ void TPracticeWindow::DrawPickedFactor(int factor, TDC& dc) {
 
 void TPracticeWindow::DrawAnswer(int factor, TDC& dc) {
   TQuantityKind answered = ResultKind(factor);
-  DrawAndAdvance(dc, SetupX, SetupSignY, " = ");
+  // Translators: the equals sign before the answer of a setup, with the blanks of the layout.
+  DrawAndAdvance(dc, SetupX, SetupSignY, Translated(" = "));
   DrawNumber(SetupX, SetupSignY, QuantityOf(*this, answered), dc);
   DrawUnitWord(*this, UnitWords(answered).Given, SetupX, SetupSignY, dc);
   DrawFormula(SetupX, SetupSignY, dc);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "practice/PracticeAccessible.h"
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeLayout.h"
@@ -22,12 +23,14 @@ void ClickTile(TPracticeWindow& window, const TPoint& point) {
   // Any weight in the same whole-number step as the substance's is right.
   double target = std::ceil(substance.ComparisonValue);
   if (std::ceil(window.CurrentWeight) == target) {
-    window.MessageBox("You have the correct gram formula mass!!", "Goody for you!!", MB_ICONINFORMATION);
+    window.MessageBox(Translated("You have the correct gram formula mass!!"), Translated("Goody for you!!"),
+                      MB_ICONINFORMATION);
     window.CalcPending = true;
     window.ChooseGiven();
   }
   if (std::ceil(window.CurrentWeight) > target) {
-    window.MessageBox("You exceeded the correct gram formula mass!! Try again.", "Boo!!", MB_ICONSTOP);
+    window.MessageBox(Translated("You exceeded the correct gram formula mass!! Try again."), Translated("Boo!!"),
+                      MB_ICONSTOP);
     window.CurrentWeight = 0;
     for (int& clicks : window.TileClicks) clicks = 0;
     window.Invalidate(true);

@@ -6,6 +6,7 @@
 #include "calc/ScreenTexts.h"
 #include "calc/SpokenText.h"
 #include "calc/StartPrompt.h"
+#include "platform/Translation.h"
 #include "practice/Factors.h"
 #include "practice/KeyboardFocus.h"
 #include "practice/PracticeCatalog.h"
@@ -15,21 +16,16 @@
 
 namespace {
 
-// A unit word of UnitWords; the particle word is the substance's.
-const char* Unit(const TPracticeWindow& window, const char* word) {
-  return word ? word : PracticeSubstance(window.SubstanceIndex).ParticleUnit;
-}
-
 float Given(const TPracticeWindow& window) { return QuantityOf(window, static_cast<TQuantityKind>(window.GivenKind)); }
 
 std::string QuestionLine(const TPracticeWindow& window) {
-  return SpokenPhrase({QuestionStart.Text, Unit(window, UnitWords(window.TargetKind).Asked), QuestionMiddle,
-                       SpokenNumber(Given(window)), Unit(window, UnitWords(window.GivenKind).Given), QuestionOf,
-                       SpokenFormula(window.Formula), QuestionEnd});
+  return SpokenPhrase({Filled(Translated(Question.Text),
+                              {ShownUnit(window, UnitWords(window.TargetKind).Asked), SpokenNumber(Given(window)),
+                               ShownUnit(window, UnitWords(window.GivenKind).Given), SpokenFormula(window.Formula)})});
 }
 
-std::string WeightLine(const TPracticeWindow& window) {
-  return SpokenPhrase({WeightCaption.Text, SpokenNumber(window.CurrentWeight), WeightUnit});
+std::string WeightSaid(const TPracticeWindow& window) {
+  return SpokenPhrase({Filled(Translated(WeightLine.Text), {SpokenNumber(window.CurrentWeight)})});
 }
 
 // The counts under the tiles; a count of 0 is not drawn.
@@ -41,11 +37,12 @@ std::string ClicksLine(const TPracticeWindow& window) {
     if (!counts.empty()) counts += ", ";
     counts += SpokenPhrase({ElementFace(substance.Tiles[k]).Symbol, std::to_string(window.TileClicks[k])});
   }
-  return SpokenPhrase({ClicksCaption.Text, counts.empty() ? "none" : counts});
+  // Translators: said after "Number of times clicked :" while no tile has been clicked.
+  return SpokenPhrase({Translated(ClicksCaption.Text), counts.empty() ? Translated("none") : counts});
 }
 
 void AddBuilderLines(std::vector<TAccessibleItem>& items, const TPracticeWindow& window) {
-  items.push_back(TextLine(window, WeightCaption, WeightLine(window)));
+  items.push_back(TextLine(window, WeightLine, WeightSaid(window)));
   items.push_back(TextLine(window, BuilderTask));
   items.push_back(TextLine(window, BuilderInstruction));
   items.push_back(TextLine(window, ClicksCaption, ClicksLine(window)));
@@ -55,8 +52,8 @@ void AddExerciseLines(std::vector<TAccessibleItem>& items, const TPracticeWindow
   items.push_back(GfmLine(window));
   AddChartLines(items, window, PracticeSubstance(window.SubstanceIndex).ParticleHeading);
   // The line takes in the given value's raised exponent.
-  items.push_back(TextLine(window, QuestionLine(window), QuestionStart.X, QuestionStart.Y - QuestionExponentRise,
-                           QuestionStart.Height + QuestionExponentRise));
+  items.push_back(TextLine(window, QuestionLine(window), Question.X, Question.Y - QuestionExponentRise,
+                           Question.Height + QuestionExponentRise));
   items.push_back(TextLine(window, FactorInstruction));
   items.push_back(TextLine(window, SpokenSetupRow(window), SetupRowX, SetupRowTop, SetupRowHeight));
 }
@@ -66,34 +63,41 @@ void AddExerciseLines(std::vector<TAccessibleItem>& items, const TPracticeWindow
 std::string SpokenPickedFactor(const TPracticeWindow& window, int factor) {
   const TFactorInfo& info = FactorInfo(factor);
   // As the pick is drawn: liters into moles as a text of its own.
-  std::string other = factor == LitersToMoles ? SpokenPhrase({MolarVolumeText})
-                                              : SpokenPhrase({SpokenNumber(AmountPerMole(info.Other, window.Gfm)),
-                                                              Unit(window, UnitWords(info.Other).Short)});
-  return "times " + SpokenMolFraction(info.IntoMoles, other);
+  std::string other = factor == LitersToMoles
+                          ? SpokenPhrase({LocalText(MolarVolumeText)})
+                          : SpokenPhrase({SpokenNumber(AmountPerMole(info.Other, window.Gfm)),
+                                          ShownUnit(window, UnitWords(info.Other).Short)});
+  // Translators: said for a conversion factor added to the setup; {1} is the factor, "1 mol over 64.1 grams".
+  return Filled(Translated("times {1}"), {SpokenMolFraction(info.IntoMoles, other)});
 }
 
 std::string SpokenAnswer(const TPracticeWindow& window, int factor) {
   TQuantityKind answered = ResultKind(factor);
-  return SpokenPhrase({"equals", SpokenNumber(QuantityOf(window, answered)), Unit(window, UnitWords(answered).Given),
-                       SpokenFormula(window.Formula)});
+  // Translators: said for the answer that ends a setup: {1} is the number, {2} its unit, {3} the formula.
+  return SpokenPhrase({Filled(Translated("equals {1} {2} {3}"),
+                              {SpokenNumber(QuantityOf(window, answered)), ShownUnit(window, UnitWords(answered).Given),
+                               SpokenFormula(window.Formula)})});
 }
 
 std::string SpokenSetupRow(const TPracticeWindow& window) {
-  std::string row = SpokenPhrase(
-      {SpokenNumber(Given(window)), Unit(window, UnitWords(window.GivenKind).Short), SpokenFormula(window.Formula)});
+  std::string row = SpokenPhrase({SpokenNumber(Given(window)), ShownUnit(window, UnitWords(window.GivenKind).Short),
+                                  SpokenFormula(window.Formula)});
   for (const std::string& piece : window.DrawnSetups) row += " " + piece;
   return row;
 }
 
 std::string TilePickAnnouncement(const TPracticeWindow& window, int k) {
   const char* symbol = ElementFace(PracticeSubstance(window.SubstanceIndex).Tiles[k]).Symbol;
-  int clicks = window.TileClicks[k];
-  return SpokenSentences({std::string(symbol) + ", " + std::to_string(clicks) + (clicks == 1 ? " time" : " times"),
-                          WeightLine(window)});
+  const int clicks = window.TileClicks[k];
+  // Translators: said when an element's tile is clicked: {1} is the element's symbol, {2} how many times its tile
+  // has been clicked.
+  const char* pick = TranslatedPlural("{1}, {2} time", "{1}, {2} times", static_cast<unsigned long>(clicks));
+  return SpokenSentences({Filled(pick, {symbol, std::to_string(clicks)}), WeightSaid(window)});
 }
 
 std::string RestartAnnouncement(const TPracticeWindow& window) {
-  return SpokenSentences({"Start again", WeightLine(window)});
+  // Translators: said when the weight went past the gram formula mass and the clicks start from nothing.
+  return SpokenSentences({Translated("Start again"), WeightSaid(window)});
 }
 
 std::vector<TAccessibleItem> TPracticeWindow::GetAccessibleItems() const {

@@ -1,5 +1,7 @@
 #include "practice/PracticeCatalog.h"
 
+#include "platform/Translation.h"
+
 namespace {
 
 constexpr double AtomicMasses[] = {
@@ -14,14 +16,28 @@ constexpr double AtomicMasses[] = {
 };
 
 constexpr TElementFace ElementFaces[] = {
-    {"H", "hydrogen", "1.008"}, {"C", "carbon", "12.01"},  {"N", "nitrogen", "14.01"}, {"O", "oxygen", "16.00"},
-    {"Na", "sodium", "22.99"},  {"S", "sulfur", "32.06"},  {"Cl", "chlorine", "35.45"}, {"Ca", "calcium", "40.08"},
+    {"H", ForTranslation("hydrogen"), "1.008"}, {"C", ForTranslation("carbon"), "12.01"},
+    {"N", ForTranslation("nitrogen"), "14.01"}, {"O", ForTranslation("oxygen"), "16.00"},
+    {"Na", ForTranslation("sodium"), "22.99"},  {"S", ForTranslation("sulfur"), "32.06"},
+    {"Cl", ForTranslation("chlorine"), "35.45"}, {"Ca", ForTranslation("calcium"), "40.08"},
 };
 
-constexpr const char* Molecules = " molecules ";
-constexpr const char* Units = " frm unt ";
-constexpr const char* MoleculesHeading = "Molecules:          ";
-constexpr const char* UnitsHeading = "Formula Units :     ";
+// Translators: the particles of a substance after a number, with the blanks of the layout.
+constexpr const char* Molecules = ForTranslation(" molecules ");
+// Translators: the formula units of an ionic compound after a number, with the blanks of the layout; "frm unt"
+// is short for formula units.
+constexpr const char* Units = ForTranslation(" frm unt ");
+// Translators: the heading of the chart's particle column; the blanks after it make the room of the column.
+constexpr const char* MoleculesHeading = ForTranslation("Molecules:          ");
+// Translators: the heading of the chart's particle column; the blanks after it make the room of the column.
+constexpr const char* UnitsHeading = ForTranslation("Formula Units :     ");
+// Translators: the formula units of calcium sulfide after a number, with the blanks of the layout; "form unts" is
+// short for formula units.
+constexpr const char* CaSUnits = ForTranslation(" form unts ");
+// Translators: the particles of an element after a number, with the blanks of the layout.
+constexpr const char* Atoms = ForTranslation(" atoms ");
+// Translators: the heading of the chart's particle column; the blanks after it make the room of the column.
+constexpr const char* AtomsHeading = ForTranslation("Atoms:              ");
 
 constexpr TPracticeSubstance Catalog[PracticeSubstanceCount] = {
     {"SO2", 64.06f, true, 2, {ElementS, ElementO}, Molecules, MoleculesHeading, 64.06},
@@ -29,8 +45,8 @@ constexpr TPracticeSubstance Catalog[PracticeSubstanceCount] = {
     {"NaClO3", 106.44f, false, 3, {ElementO, ElementNa, ElementCl}, Units, UnitsHeading, 106.44},
     {"H2", 2.016f, true, 1, {ElementH}, Molecules, MoleculesHeading, 2.016},
     {"Ca(NO3)2", 164.1f, false, 3, {ElementN, ElementO, ElementCa}, Units, UnitsHeading, 164.1},
-    {"CaS", 72.14f, false, 2, {ElementS, ElementCa}, " form unts ", UnitsHeading, 72.14},
-    {"S", 32.06f, false, 1, {ElementS}, " atoms ", "Atoms:              ", 32.06},
+    {"CaS", 72.14f, false, 2, {ElementS, ElementCa}, CaSUnits, UnitsHeading, 72.14},
+    {"S", 32.06f, false, 1, {ElementS}, Atoms, AtomsHeading, 32.06},
 };
 
 }  // namespace

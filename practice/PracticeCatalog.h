@@ -8,8 +8,8 @@ enum TPracticeElement : int { ElementH, ElementC, ElementN, ElementO, ElementNa,
 // The atomic mass printed on the element's tile, added per click.
 double AtomicMass(TPracticeElement element);
 
-// What the element's tile shows, as words: its symbol, its English name and
-// the atomic mass as printed on the tile.
+// What the element's tile shows, as words: its symbol, its name (English,
+// translated where it is said) and the atomic mass as printed on the tile.
 struct TElementFace {
   const char* Symbol;
   const char* Name;
@@ -19,6 +19,7 @@ const TElementFace& ElementFace(TPracticeElement element);
 
 inline constexpr int MaxTiles = 4;
 
+// A substance; its words are English, translated where they are used.
 struct TPracticeSubstance {
   const char* Formula;
   float Gfm;

@@ -2,6 +2,8 @@
 
 #include "calc/AccessibleLines.h"
 #include "calc/SpokenText.h"
+#include "platform/LocalNumbers.h"
+#include "platform/Translation.h"
 #include "practice/Factors.h"
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeLayout.h"
@@ -12,19 +14,18 @@ namespace {
 
 std::string TileName(TPracticeElement element) {
   const TElementFace& face = ElementFace(element);
-  return std::string(face.Symbol) + ", " + face.Name + ", " + face.MassText;
+  return std::string(face.Symbol) + ", " + Translated(face.Name) + ", " + LocalDecimals(face.MassText);
 }
 
 // The side of a factor box that is not 1 mol.
 std::string QuantitySide(const TPracticeWindow& window, TQuantityKind kind) {
   switch (kind) {
     case KindMass:
-      return SpokenPhrase({SpokenNumber(window.Gfm), BoxGramsUnit});
+      return SpokenPhrase({SpokenNumber(window.Gfm), Translated(BoxGramsUnit)});
     case KindParticles:
-      return SpokenPhrase(
-          {SpokenNumber(static_cast<float>(Avogadro)), PracticeSubstance(window.SubstanceIndex).ParticleUnit});
+      return SpokenPhrase({SpokenNumber(static_cast<float>(Avogadro)), ShownUnit(window, nullptr)});
     default:
-      return BoxMolarVolume;
+      return LocalText(BoxMolarVolume);
   }
 }
 
@@ -42,7 +43,7 @@ std::vector<TPracticeItem> PracticeItems(const TPracticeWindow& window) {
     const TPracticeSubstance& substance = PracticeSubstance(window.SubstanceIndex);
     for (int k = 0; k < substance.TileCount; ++k) items.push_back({TileRect(k), TileName(substance.Tiles[k])});
   } else if (window.QuestionActive) {
-    for (const TFactorBox& box : FactorBoxes) items.push_back({box.Box, FactorName(window, box.Factor)});
+    for (const TFactorBox& box : window.FactorBoxesShown) items.push_back({box.Box, FactorName(window, box.Factor)});
   }
   return items;
 }

@@ -1,5 +1,7 @@
 #include "practice/PracticeLayout.h"
 
+#include <algorithm>
+
 bool StrictlyInside(const TRect& rect, const TPoint& point) {
   return rect.left < point.x && point.x < rect.right && rect.top < point.y && point.y < rect.bottom;
 }
@@ -14,8 +16,24 @@ const TFactorBox FactorBoxes[FactorBoxCount] = {
     {{5, 230, 115, 280}, GramsToMoles}, {{120, 230, 375, 280}, ParticlesToMoles}, {{380, 230, 490, 280}, LitersToMoles},
 };
 
-TFactorCode FactorAt(const TPoint& point) {
-  for (const TFactorBox& box : FactorBoxes) {
+TFactorBoxes FactorBoxesWidened(const std::array<int, FactorColumnCount>& needs) {
+  TFactorBoxes boxes;
+  std::copy(std::begin(FactorBoxes), std::end(FactorBoxes), boxes.begin());
+  int shift = 0;
+  for (int column = 0; column < FactorColumnCount; ++column) {
+    const int width = FactorBoxes[column].Box.Width();
+    const int widened = std::max(width, needs[column]);
+    for (int box = column; box < FactorBoxCount; box += FactorColumnCount) {
+      boxes[box].Box.left += shift;
+      boxes[box].Box.right = boxes[box].Box.left + widened;
+    }
+    shift += widened - width;
+  }
+  return boxes;
+}
+
+TFactorCode FactorAt(const TFactorBoxes& boxes, const TPoint& point) {
+  for (const TFactorBox& box : boxes) {
     if (StrictlyInside(box.Box, point)) return box.Factor;
   }
   return RouteEnd;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/Geometry.h"
 #include "practice/FactorCode.h"
 
@@ -18,8 +20,17 @@ struct TFactorBox {
 };
 
 inline constexpr int FactorBoxCount = 6;
-// Top left, top middle, top right, bottom left, bottom middle, bottom right.
+// Top left, top middle, top right, bottom left, bottom middle, bottom right:
+// the places the boxes have where their texts fit, as in English.
 extern const TFactorBox FactorBoxes[FactorBoxCount];
 
+// The boxes in three columns, left, middle and right, each at least as wide
+// as its need: a column whose texts fit keeps its place, a wider one moves
+// the columns right of it along.
+using TFactorBoxes = std::array<TFactorBox, FactorBoxCount>;
+inline constexpr int FactorColumnCount = 3;
+TFactorBoxes FactorBoxesWidened(const std::array<int, FactorColumnCount>& needs);
+inline int FactorColumn(int box) { return box % FactorColumnCount; }
+
 // The factor whose box holds point, or RouteEnd when none does.
-TFactorCode FactorAt(const TPoint& point);
+TFactorCode FactorAt(const TFactorBoxes& boxes, const TPoint& point);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "calc/SigFigs.h"
 #include "calc/StartPrompt.h"
 #include "platform/DC.h"
-#include "practice/Factors.h"
+#include "practice/PatternDrawing.h"
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeItems.h"
 #include "practice/PracticeLayout.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr TColor Red{255, 0, 0};
 constexpr TColor Blue{0, 0, 255};
-constexpr TColor Green{0, 255, 0};
 
 const TBitmap* TileBitmap(const TPracticeWindow& window, TPracticeElement element) {
   switch (element) {
@@ -42,29 +42,15 @@ const TBitmap* TileBitmap(const TPracticeWindow& window, TPracticeElement elemen
   return nullptr;
 }
 
-// Where each factor box's fraction is drawn, in the order of FactorBoxes.
-struct TFactorFace {
-  int QuantityX;
-  int QuantityY;
-  int BarY;
-  const char* MolText;
-  int MolX;
-  int MolY;
-};
-constexpr TFactorFace FactorFaces[FactorBoxCount] = {
-    {10, 180, 200, " 1 mol", 10, 203}, {125, 184, 203, "      1 mol", 125, 204}, {385, 180, 200, " 1 mol", 390, 203},
-    {10, 260, 255, " 1 mol", 10, 235}, {125, 260, 255, "      1 mol", 125, 235}, {385, 260, 255, " 1 mol", 390, 235},
-};
-
 TQuantityKind AsKind(int kind) { return static_cast<TQuantityKind>(kind); }
 
 // The gram-formula-mass screen below the substance line.
 void DrawBuilder(TPracticeWindow& w, TDC& dc) {
   dc.SelectObject(w.LargeFont);
   dc.SetTextColor(TColor::Black);
-  int x = DrawScreenLine(dc, WeightCaption);
-  w.DrawNumber(x, WeightCaption.Y, w.CurrentWeight, dc);
-  dc.TextOut(x, WeightCaption.Y, WeightUnit);
+  int x = WeightLine.X;
+  DrawPattern(dc, x, WeightLine.Y, Translated(WeightLine.Text),
+              {[&](int& at) { w.DrawNumber(at, WeightLine.Y, w.CurrentWeight, dc); }});
 
   dc.SelectObject(w.SmallFont);
   DrawScreenLine(dc, BuilderTask);
@@ -86,71 +72,44 @@ void DrawBuilder(TPracticeWindow& w, TDC& dc) {
   tiles.RestoreBitmap();
 
   dc.SelectObject(w.SmallFont);
-  DrawScreenLine(dc, ClicksCaption);
+  // Each count stands under its tile, or after the caption where a
+  // language's caption reaches further.
+  int after = DrawScreenLine(dc, ClicksCaption);
   for (int k = 0; k < MaxTiles; ++k) {
-    if (w.TileClicks[k] != 0)
-      dc.TextOut(TileRect(k).left + 30, ClicksCaption.Y, std::to_string(w.TileClicks[k]).c_str());
+    if (w.TileClicks[k] == 0) continue;
+    after = std::max(after, TileRect(k).left + 30);
+    DrawAndAdvance(dc, after, ClicksCaption.Y, std::to_string(w.TileClicks[k]));
   }
 }
 
-// The six factors, each a fraction in its box, in the small font.
-void DrawFactorBoxes(TPracticeWindow& w, TDC& dc) {
-  dc.SelectObject(w.ThickPen);
-  for (const TFactorBox& box : FactorBoxes) dc.Rectangle(box.Box.left, box.Box.top, box.Box.right, box.Box.bottom);
-  dc.SelectObject(w.ThinPen);
-
-  dc.SetTextColor(Green);
-  for (int i = 0; i < FactorBoxCount; ++i) {
-    const TFactorFace& face = FactorFaces[i];
-    int x = face.QuantityX;
-    switch (FactorInfo(FactorBoxes[i].Factor).Other) {
-      case KindMass:
-        w.DrawNumber(x, face.QuantityY, w.Gfm, dc);
-        DrawAndAdvance(dc, x, face.QuantityY, BoxGramsUnit);
-        break;
-      case KindParticles:
-        w.DrawNumber(x, face.QuantityY, static_cast<float>(Avogadro), dc);
-        w.DrawParticleUnit(x, face.QuantityY, dc);
-        break;
-      default:
-        DrawAndAdvance(dc, x, face.QuantityY, BoxMolarVolume);
-        break;
-    }
-    dc.MoveTo(face.QuantityX, face.BarY);
-    dc.LineTo(x, face.BarY);
-    dc.TextOut(face.MolX, face.MolY, face.MolText);
+// The given value as the question draws it: split, its exponent raised by
+// QuestionExponentRise in the same font.
+void DrawQuestionValue(TPracticeWindow& w, int& x, int y, float value, TDC& dc) {
+  FormatNumberText(w.NumberText, value);
+  if (!TakesSplitForm(value)) {
+    DrawAndAdvance(dc, x, y, w.NumberText);
+    return;
   }
+  const bool hasExponent = w.SplitMantissa();
+  DrawAndAdvance(dc, x, y, w.MantissaText);
+  w.BuildExponentText();
+  if (hasExponent) DrawAndAdvance(dc, x, y - QuestionExponentRise, w.MantissaText);
 }
 
-// "How many ... are there in ... of <formula> ?" in the large font, black.
+// The question in the large font, black.
 void DrawQuestionLine(TPracticeWindow& w, TDC& dc) {
   dc.SetTextColor(TColor::Black);
   dc.SelectObject(w.LargeFont);
-  const int y = QuestionStart.Y;
-  int x = DrawScreenLine(dc, QuestionStart);
-  DrawUnitWord(w, UnitWords(w.TargetKind).Asked, x, y, dc);
-  DrawAndAdvance(dc, x, y, QuestionMiddle);
-  float given = QuantityOf(w, AsKind(w.GivenKind));
-  FormatNumberText(w.NumberText, given);
-  if (!TakesSplitForm(given)) {
-    DrawAndAdvance(dc, x, y, w.NumberText);
-  } else {
-    bool hasExponent = w.SplitMantissa();
-    DrawAndAdvance(dc, x, y, w.MantissaText);
-    w.BuildExponentText();
-    if (hasExponent) DrawAndAdvance(dc, x, y - QuestionExponentRise, w.MantissaText);
-  }
-  DrawUnitWord(w, UnitWords(w.GivenKind).Given, x, y, dc);
-  DrawAndAdvance(dc, x, y, QuestionOf);
-  w.DrawFormula(x, y, dc);
-  dc.TextOut(x, y, QuestionEnd);
+  const int y = Question.Y;
+  int x = Question.X;
+  DrawPattern(dc, x, y, Translated(Question.Text),
+              {[&](int& at) { DrawUnitWord(w, UnitWords(w.TargetKind).Asked, at, y, dc); },
+               [&](int& at) { DrawQuestionValue(w, at, y, QuantityOf(w, AsKind(w.GivenKind)), dc); },
+               [&](int& at) { DrawUnitWord(w, UnitWords(w.GivenKind).Given, at, y, dc); },
+               [&](int& at) { w.DrawFormula(at, y, dc); }});
 }
 
 }  // namespace
-
-void TPracticeWindow::DrawParticleUnit(int& x, int y, TDC& dc) {
-  DrawAndAdvance(dc, x, y, PracticeSubstance(SubstanceIndex).ParticleUnit);
-}
 
 void TPracticeWindow::Paint(TDC& dc, bool erase, TRect& rect) {
   // Only a whole erased window loses the setups drawn on it.
@@ -186,7 +145,7 @@ void TPracticeWindow::DrawChart(TDC& dc) {
   dc.SetTextColor(Red);
   DrawScreenLine(dc, FactorInstruction);
 
-  DrawFactorBoxes(*this, dc);
+  DrawFactorBoxes(dc);
   DrawQuestionLine(*this, dc);
 
   dc.SelectObject(SmallFont);

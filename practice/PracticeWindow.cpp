@@ -11,7 +11,7 @@
 #include "practice/PracticeItems.h"
 #include "practice/PracticeText.h"
 
-TPracticeWindow::TPracticeWindow(TWindow* parent) : TDrawWindow(parent, ManualModeName) {}
+TPracticeWindow::TPracticeWindow(TWindow* parent) : TDrawWindow(parent, Translated(ManualModeName)) {}
 
 TPracticeWindow::~TPracticeWindow() = default;
 
@@ -37,6 +37,7 @@ bool TPracticeWindow::NewSubstance() {
   std::memcpy(Formula, substance.Formula, std::strlen(substance.Formula));
   Gfm = substance.Gfm;
   IsGas = substance.IsGas;
+  LayOutFactorBoxes();
 
   HaveSubstance = true;
   QuestionActive = false;

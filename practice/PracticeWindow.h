@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "calc/DrawWindow.h"
+#include "platform/Translation.h"
 #include "practice/FactorCode.h"
 #include "practice/KeyboardFocus.h"
+#include "practice/PracticeLayout.h"
 
 // The Manual-mode window. The student first builds the gram formula mass by
 // clicking element tiles, then answers questions about the substance by
@@ -12,7 +14,7 @@
 // It answers left-button clicks, and keys that do the same (KeyboardFocus.h):
 // none of the Auto-mode commands.
 // What a screen reader calls the client while the program is in Manual mode.
-inline constexpr const char* ManualModeName = "Manual mode";
+inline constexpr const char* ManualModeName = ForTranslation("Manual mode");
 
 class TPracticeWindow : public TDrawWindow {
  public:
@@ -46,7 +48,10 @@ class TPracticeWindow : public TDrawWindow {
   // Gives the first quantity of the chart at random.
   void ChooseGiven();
 
-  void DrawParticleUnit(int& x, int y, TDC& dc);
+  // Lays the factor boxes out for the substance's texts in the language in
+  // use, into FactorBoxesShown.
+  void LayOutFactorBoxes();
+  void DrawFactorBoxes(TDC& dc);
   void DrawGivenFraction(int& x, TDC& dc);
   void DrawPickedFactor(int factor, TDC& dc);
   void DrawAnswer(int factor, TDC& dc);
@@ -68,6 +73,8 @@ class TPracticeWindow : public TDrawWindow {
   // Given by keys only; -1 for none.
   int FocusIndex = -1;
   TFocusFrame FocusFrame;
+  // Where the factor boxes are, as the substance was laid out.
+  TFactorBoxes FactorBoxesShown = FactorBoxesWidened({});
 
  private:
   // Everything Paint draws but the focus frame.
