@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <memory>
 
 #include "calc/Quantities.h"
 #include "platform/DC.h"
-#include "platform/PictureDC.h"
-#include "platform/Services.h"
 #include "practice/Factors.h"
+#include "practice/MeasuringDC.h"
 #include "practice/PracticeText.h"
 #include "practice/PracticeWindow.h"
 
@@ -58,8 +56,7 @@ void DrawQuantity(TPracticeWindow& w, TQuantityKind kind, int& x, int y, TDC& dc
 }  // namespace
 
 void TPracticeWindow::LayOutFactorBoxes() {
-  // The texts are measured by drawing them onto a surface of their own.
-  TPictureDC measure(std::make_shared<TDisplayList>(), Services().TextMeasure(), Services().ScreenSize());
+  TMeasuringDC measure;
   measure.SelectObject(SmallFont);
   std::array<int, FactorColumnCount> needs{};
   for (int i = 0; i < FactorBoxCount; ++i) {

@@ -8,6 +8,7 @@
 #include "calc/SigFigs.h"
 #include "calc/StartPrompt.h"
 #include "platform/DC.h"
+#include "practice/MeasuringDC.h"
 #include "practice/PatternDrawing.h"
 #include "practice/PracticeCatalog.h"
 #include "practice/PracticeItems.h"
@@ -96,17 +97,25 @@ void DrawQuestionValue(TPracticeWindow& w, int& x, int y, float value, TDC& dc) 
   if (hasExponent) DrawAndAdvance(dc, x, y - QuestionExponentRise, w.MantissaText);
 }
 
-// The question in the large font, black.
-void DrawQuestionLine(TPracticeWindow& w, TDC& dc) {
-  dc.SetTextColor(TColor::Black);
-  dc.SelectObject(w.LargeFont);
+void DrawQuestion(TPracticeWindow& w, TDC& dc, int& x) {
   const int y = Question.Y;
-  int x = Question.X;
   DrawPattern(dc, x, y, Translated(Question.Text),
               {[&](int& at) { DrawUnitWord(w, UnitWords(w.TargetKind).Asked, at, y, dc); },
                [&](int& at) { DrawQuestionValue(w, at, y, QuantityOf(w, AsKind(w.GivenKind)), dc); },
                [&](int& at) { DrawUnitWord(w, UnitWords(w.GivenKind).Given, at, y, dc); },
                [&](int& at) { w.DrawFormula(at, y, dc); }});
+}
+
+// The question in black, in the large font where it fits.
+void DrawQuestionLine(TPracticeWindow& w, TDC& dc) {
+  TMeasuringDC measure;
+  measure.SelectObject(w.LargeFont);
+  int end = Question.X;
+  DrawQuestion(w, measure, end);
+  dc.SetTextColor(TColor::Black);
+  dc.SelectObject(end <= QuestionRight ? w.LargeFont : w.SmallFont);
+  int x = Question.X;
+  DrawQuestion(w, dc, x);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ inline constexpr TScreenLine FactorInstruction{
 // bring their own blanks: put none right after {1} or on either side of {3}.
 inline constexpr TScreenLine Question{ForTranslation("How many {1}are there in {2}{3}of {4} ?"), 20, 140, LargeLine};
 inline constexpr int QuestionExponentRise = 5;
+// The question ends left of this edge, the width of a projector's 1024 by
+// 768 screen: one too long for it in the large font is drawn in the small.
+inline constexpr int QuestionRight = 1024;
 
 // What a factor box shows beside its 1 mol: the gram formula mass with
 // BoxGramsUnit, Avogadro's number with the particle word, or BoxMolarVolume.
