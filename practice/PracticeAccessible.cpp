@@ -2,6 +2,7 @@
 
 #include "calc/AccessibleLines.h"
 #include "calc/Announcements.h"
+#include "calc/ParticleWords.h"
 #include "calc/Quantities.h"
 #include "calc/ScreenTexts.h"
 #include "calc/SpokenText.h"
@@ -50,7 +51,7 @@ void AddBuilderLines(std::vector<TAccessibleItem>& items, const TPracticeWindow&
 
 void AddExerciseLines(std::vector<TAccessibleItem>& items, const TPracticeWindow& window) {
   items.push_back(GfmLine(window));
-  AddChartLines(items, window, PracticeSubstance(window.SubstanceIndex).ParticleHeading);
+  AddChartLines(items, window, ParticleChartLabel(PracticeSubstance(window.SubstanceIndex).Particles));
   // The line takes in the given value's raised exponent.
   items.push_back(TextLine(window, QuestionLine(window), Question.X, Question.Y - QuestionExponentRise,
                            Question.Height + QuestionExponentRise));

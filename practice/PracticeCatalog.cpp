@@ -27,26 +27,21 @@ constexpr const char* Molecules = ForTranslation(" molecules ");
 // Translators: the formula units of an ionic compound after a number, with the blanks of the layout; "frm unt"
 // is short for formula units.
 constexpr const char* Units = ForTranslation(" frm unt ");
-// Translators: the heading of the chart's particle column; the blanks after it make the room of the column.
-constexpr const char* MoleculesHeading = ForTranslation("Molecules:          ");
-// Translators: the heading of the chart's particle column; the blanks after it make the room of the column.
-constexpr const char* UnitsHeading = ForTranslation("Formula Units :     ");
 // Translators: the formula units of calcium sulfide after a number, with the blanks of the layout; "form unts" is
 // short for formula units.
 constexpr const char* CaSUnits = ForTranslation(" form unts ");
 // Translators: the particles of an element after a number, with the blanks of the layout.
 constexpr const char* Atoms = ForTranslation(" atoms ");
-// Translators: the heading of the chart's particle column; the blanks after it make the room of the column.
-constexpr const char* AtomsHeading = ForTranslation("Atoms:              ");
 
 constexpr TPracticeSubstance Catalog[PracticeSubstanceCount] = {
-    {"SO2", 64.06f, true, 2, {ElementS, ElementO}, Molecules, MoleculesHeading, 64.06},
-    {"(NH4)2CO3", 96.094f, false, 4, {ElementH, ElementC, ElementN, ElementO}, Units, UnitsHeading, 96.09},
-    {"NaClO3", 106.44f, false, 3, {ElementO, ElementNa, ElementCl}, Units, UnitsHeading, 106.44},
-    {"H2", 2.016f, true, 1, {ElementH}, Molecules, MoleculesHeading, 2.016},
-    {"Ca(NO3)2", 164.1f, false, 3, {ElementN, ElementO, ElementCa}, Units, UnitsHeading, 164.1},
-    {"CaS", 72.14f, false, 2, {ElementS, ElementCa}, CaSUnits, UnitsHeading, 72.14},
-    {"S", 32.06f, false, 1, {ElementS}, Atoms, AtomsHeading, 32.06},
+    {"SO2", 64.06f, true, 2, {ElementS, ElementO}, Molecules, TParticleKind::Molecules, 64.06},
+    {"(NH4)2CO3", 96.094f, false, 4, {ElementH, ElementC, ElementN, ElementO}, Units, TParticleKind::FormulaUnits,
+     96.09},
+    {"NaClO3", 106.44f, false, 3, {ElementO, ElementNa, ElementCl}, Units, TParticleKind::FormulaUnits, 106.44},
+    {"H2", 2.016f, true, 1, {ElementH}, Molecules, TParticleKind::Molecules, 2.016},
+    {"Ca(NO3)2", 164.1f, false, 3, {ElementN, ElementO, ElementCa}, Units, TParticleKind::FormulaUnits, 164.1},
+    {"CaS", 72.14f, false, 2, {ElementS, ElementCa}, CaSUnits, TParticleKind::FormulaUnits, 72.14},
+    {"S", 32.06f, false, 1, {ElementS}, Atoms, TParticleKind::Atoms, 32.06},
 };
 
 }  // namespace

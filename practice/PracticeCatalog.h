@@ -2,6 +2,8 @@
 
 // The seven substances of Manual mode and the elements on their tiles.
 
+#include "calc/SubstanceCatalog.h"
+
 // The elements whose tiles Manual mode shows.
 enum TPracticeElement : int { ElementH, ElementC, ElementN, ElementO, ElementNa, ElementS, ElementCl, ElementCa };
 
@@ -27,7 +29,7 @@ struct TPracticeSubstance {
   int TileCount;
   TPracticeElement Tiles[MaxTiles];  // positions 1 to TileCount, left to right
   const char* ParticleUnit;          // drawn with its blanks
-  const char* ParticleHeading;       // the chart heading of the particle column
+  TParticleKind Particles;           // what the chart's particle column is headed
   double ComparisonValue;            // the built weight is right in the same whole-number step
 };
 

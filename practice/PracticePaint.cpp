@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/NumberDisplay.h"
+#include "calc/ParticleWords.h"
 #include "calc/Quantities.h"
 #include "calc/SigFigs.h"
 #include "calc/StartPrompt.h"
@@ -147,7 +148,7 @@ void TPracticeWindow::DrawChart(TDC& dc) {
   dc.SelectObject(LargeFont);
   dc.SetTextColor(TColor::Black);
   DrawGfmRow(dc);
-  DrawChartLabels(dc, PracticeSubstance(SubstanceIndex).ParticleHeading);
+  DrawChartLabels(dc, ParticleChartLabel(PracticeSubstance(SubstanceIndex).Particles));
   DrawChartValues(dc);
 
   dc.SelectObject(SmallFont);

@@ -29,7 +29,8 @@ inline constexpr TScreenLine FactorInstruction{
     ForTranslation("Click on the conversion factors you want to use above."), 20, 290, SmallLine};
 // Translators: the question of an exercise. {1} is the unit asked for, ending in a blank ("grams ", " molecules "),
 // {2} the given number, {3} its unit with a blank on each side (" moles "), {4} the formula ("SO2"). The places
-// bring their own blanks: put none right after {1} or on either side of {3}.
+// bring their own blanks: put none right after {1} or on either side of {3}. A question too wide for the screen
+// is drawn in small letters.
 inline constexpr TScreenLine Question{ForTranslation("How many {1}are there in {2}{3}of {4} ?"), 20, 140, LargeLine};
 inline constexpr int QuestionExponentRise = 5;
 // The question ends left of this edge, the width of a projector's 1024 by
