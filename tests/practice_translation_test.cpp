@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/practice_fixture.h"
@@ -44,7 +45,7 @@ std::vector<TTestCatalogue::TEntry> GermanEntries() {
       {"You have the correct gram formula mass!!", {"Die Formelmasse stimmt!!"}},
       {"Goody for you!!", {"Gut gemacht!!"}},
       {"This is not the correct conversion factor.  The units will not work out!!!",
-       {"Das ist nicht der richtige Umrechnungsfaktor.  Die Einheiten gehen nicht auf!!!"}},
+       {"Das ist der falsche Umrechnungsfaktor.  Die Einheiten gehen nicht auf!!!"}},
       {"Warning!!!", {"Achtung!!!"}},
       {"You did it!!!  Be sure to copy this setup onto your paper.",
        {"Geschafft!!!  Schreib dir diesen Ansatz ab."}},
@@ -113,6 +114,7 @@ TEST_F(PracticeGermanTest, TilePickTakesTheFormOfItsCount) {
   } picks[] = {{1, "O, 1 Mal. "}, {2, "O, 2 Male. "}};
   for (const auto& pick : picks) {
     ClickTile(2);
+    ASSERT_EQ(window.TileClicks[1], pick.Clicks);
     EXPECT_EQ(window.GetAnnouncement().rfind(pick.Said, 0), 0u) << window.GetAnnouncement();
   }
 }
@@ -137,12 +139,13 @@ TEST_F(PracticeGermanTest, MessageBoxesCarryTheTranslations) {
   ASSERT_TRUE(window.QuestionActive);
   ClickFactor(MolesToGrams);
   ClickFactor(GramsToMoles);
-  std::vector<std::pair<std::string, std::string>> shown;
+  using TShown = std::pair<std::string, std::string>;  // caption and text
+  std::vector<TShown> shown;
   for (const TMessageRecord& m : services.Messages) shown.emplace_back(m.Caption, m.Text);
-  EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
+  EXPECT_EQ(shown, (std::vector<TShown>{
                        {"Buh!!", "Das ist mehr als die richtige Formelmasse!! Noch einmal."},
                        {"Gut gemacht!!", "Die Formelmasse stimmt!!"},
-                       {"Achtung!!!", "Das ist nicht der richtige Umrechnungsfaktor.  Die Einheiten gehen nicht auf!!!"},
+                       {"Achtung!!!", "Das ist der falsche Umrechnungsfaktor.  Die Einheiten gehen nicht auf!!!"},
                        {"Hurra!!!", "Geschafft!!!  Schreib dir diesen Ansatz ab."},
                    }));
 }
