@@ -98,6 +98,7 @@ void DrawQuestionValue(TPracticeWindow& w, int& x, int y, float value, TDC& dc) 
   if (hasExponent) DrawAndAdvance(dc, x, y - QuestionExponentRise, w.MantissaText);
 }
 
+// The question from x in the font selected, moving x past it.
 void DrawQuestion(TPracticeWindow& w, TDC& dc, int& x) {
   const int y = Question.Y;
   DrawPattern(dc, x, y, Translated(Question.Text),
