@@ -1,6 +1,7 @@
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,13 @@ TEST_F(TranslatedAutoTest, TheSetupIsSpokenInTheLanguage) {
   EXPECT_NE(std::find(names.begin(), names.end(), "Moleküle: 1,2 mal 10 hoch 24"), names.end());
 }
 
+// A float's bits, so that equal means the same value to the last bit.
+uint32_t Bits(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 TEST_F(TranslatedAutoTest, TheEntryReadsADecimalCommaAsEnglishReadsThePoint) {
   const struct {
     const char* English;
@@ -172,8 +180,8 @@ TEST_F(TranslatedAutoTest, TheEntryReadsADecimalCommaAsEnglishReadsThePoint) {
     const float english = EnteredMass(c.English);
     TTestCatalogue german(German());
     // The same bits as English stores, from the comma and from the point.
-    EXPECT_EQ(std::bit_cast<uint32_t>(EnteredMass(c.German)), std::bit_cast<uint32_t>(english)) << c.German;
-    EXPECT_EQ(std::bit_cast<uint32_t>(EnteredMass(c.English)), std::bit_cast<uint32_t>(english)) << c.English;
+    EXPECT_EQ(Bits(EnteredMass(c.German)), Bits(english)) << c.German;
+    EXPECT_EQ(Bits(EnteredMass(c.English)), Bits(english)) << c.English;
   }
   EXPECT_TRUE(services.Messages.empty());
   // English reads the number before a comma, as it always has.
@@ -193,7 +201,7 @@ TEST_F(TranslatedAutoTest, HeadingsAndValuesOfAnyWidthKeepTheColumnsApart) {
   const char* const english[] = {"Mass(g) :     ", "Moles:         ", "Molecules:          ", "Volume(l) :"};
   for (const std::vector<std::string>& headings : headingSets) {
     TEntries entries = German();
-    std::erase_if(entries, [&](const TTestCatalogue::TEntry& e) { return std::ranges::count(english, e.Key) != 0; });
+    std::erase_if(entries, [&](const TTestCatalogue::TEntry& e) { return std::count(std::begin(english), std::end(english), e.Key) != 0; });
     for (size_t k = 0; k < headings.size(); ++k) entries.push_back({english[k], {headings[k]}});
     TTestCatalogue german(std::move(entries));
     Choose(CO2);

@@ -289,7 +289,9 @@ TEST_F(PracticeLongTextsTest, WiderBoxesAreWhereTheyAreDrawnClickedAndRead) {
     EXPECT_EQ(boxes[i].Box.top, FactorBoxes[i].Box.top);
     EXPECT_EQ(boxes[i].Box.bottom, FactorBoxes[i].Box.bottom);
     // Apart, left to right in each row.
-    if (FactorColumn(i) > 0) EXPECT_LT(boxes[i - 1].Box.right, boxes[i].Box.left) << i;
+    if (FactorColumn(i) > 0) {
+      EXPECT_LT(boxes[i - 1].Box.right, boxes[i].Box.left) << i;
+    }
   }
   const TDrawLog log = PaintLog();
   // Every text of the boxes' band inside its box.

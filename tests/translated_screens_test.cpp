@@ -116,8 +116,8 @@ TEST_P(TranslatedScreensTest, ManualModeThroughEveryQuestionOfEverySubstance) {
     // Each question answered by its right factors, the screen checked after each.
     for (int pick = 0; window.QuestionActive && pick < 12; ++pick) {
       int box = 0;
-      while (FactorBoxes[box].Factor != window.Route[window.Step]) ++box;
-      const TRect& rect = FactorBoxes[box].Box;
+      while (window.FactorBoxesShown[box].Factor != window.Route[window.Step]) ++box;
+      const TRect& rect = window.FactorBoxesShown[box].Box;
       window.EvLButtonUp(0, TPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
       if (window.IsInvalid()) window.PaintInvalid();
       CheckScreen(step + " pick " + std::to_string(pick));
