@@ -24,7 +24,9 @@
 #include "app/StoikonWindow.h"
 #include "calc/DrawWindow.h"
 #include "platform/Ctl3d.h"
+#include "platform/LanguageChoice.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "platform/qt/QtServices.h"
 #include "practice/KeyboardFocus.h"
 #include "practice/PracticeLayout.h"
@@ -144,6 +146,8 @@ int main(int argc, char** argv) {
   OutDir.setPath(QCoreApplication::arguments().at(1));
   if (!OutDir.mkpath(QStringLiteral("."))) Fail("cannot make " + OutDir.path().toStdString());
 
+  // In the desktop's language, as the program starts.
+  UseLanguage(ChosenLanguage(std::nullopt, DesktopLanguages(std::getenv)));
   TQtServices services;
   InstallServices(&services);
   {

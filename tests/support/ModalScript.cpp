@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "platform/Translation.h"
+
 namespace {
 constexpr int PollMilliseconds = 5;
 
@@ -59,7 +61,7 @@ void TModalScript::Poll() {
 
 void TModalScript::PressButton(QWidget& modal, const char* text) {
   for (QAbstractButton* button : modal.findChildren<QAbstractButton*>()) {
-    if (button->text().remove('&') == QString::fromUtf8(text)) {
+    if (button->text().remove('&') == QString::fromUtf8(Translated(text))) {
       button->click();
       return;
     }
