@@ -33,15 +33,7 @@ TEST_F(QtKeyboardOnlyTest, AWholeManualChart) {
   EXPECT_EQ(Count("Goody for you!!"), 1);
   EXPECT_TRUE(FocusComesTo(PeerWidget(&window)));  // back after the message box
 
-  for (int pick = 0; window.QuestionActive && pick < 12; ++pick) {
-    int wanted = 0;
-    while (FactorBoxes[wanted].Factor != window.Route[window.Step]) ++wanted;
-    if (window.FocusedItem() < 0) Press(Qt::Key_Home);
-    while (window.FocusedItem() / 3 != wanted / 3) Press(wanted / 3 ? Qt::Key_Down : Qt::Key_Up);
-    while (window.FocusedItem() % 3 < wanted % 3) Press(Qt::Key_Right);
-    while (window.FocusedItem() % 3 > wanted % 3) Press(Qt::Key_Left);
-    Press(pick % 2 ? Qt::Key_Return : Qt::Key_Space);
-  }
+  PickTheRightFactors(window);
 
   EXPECT_TRUE(IsChartComplete(window));
   EXPECT_EQ(Count("Hooray!!!"), 3);

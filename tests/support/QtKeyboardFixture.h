@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/PeerWidgets.h"
 #include "tests/support/QtFrameFixture.h"
@@ -54,6 +55,20 @@ class QtKeyboardOnlyTest : public QtFrameFixture {
     Idle();
     Titles.insert(Titles.end(), script.Titles.begin(), script.Titles.end());
     Unexpected += script.Unexpected;
+  }
+
+  // Answers each question of the chart by moving to its right factors with
+  // the arrows over the two rows of three and pressing Space or Return.
+  void PickTheRightFactors(const TPracticeWindow& window) {
+    for (int pick = 0; window.QuestionActive && pick < 12; ++pick) {
+      int wanted = 0;
+      while (window.FactorBoxesShown[wanted].Factor != window.Route[window.Step]) ++wanted;
+      if (window.FocusedItem() < 0) Press(Qt::Key_Home);
+      while (window.FocusedItem() / 3 != wanted / 3) Press(wanted / 3 ? Qt::Key_Down : Qt::Key_Up);
+      while (window.FocusedItem() % 3 < wanted % 3) Press(Qt::Key_Right);
+      while (window.FocusedItem() % 3 > wanted % 3) Press(Qt::Key_Left);
+      Press(pick % 2 ? Qt::Key_Return : Qt::Key_Space);
+    }
   }
 
   int Count(const std::string& title) const { return static_cast<int>(std::count(Titles.begin(), Titles.end(), title)); }
