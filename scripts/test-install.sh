@@ -77,8 +77,10 @@ else
 fi
 
 scripts/screenshots.sh "$stage/screenshots" >/dev/null || problem "the screenshots do not render"
-for shot in auto manual substance projector; do
-  [ -s "$stage/screenshots/$shot.png" ] || problem "no $shot screenshot"
+for folder in "" $(cat po/LINGUAS); do
+  for shot in auto manual substance projector; do
+    [ -s "$stage/screenshots/$folder/$shot.png" ] || problem "no $folder $shot screenshot"
+  done
 done
 
 if [ "$problems" -ne 0 ]; then
