@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dialogs/CompoundDialog.h"
@@ -24,6 +25,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/Services.h"
 #include "tests/support/ModalScript.h"
+#include "platform/Translation.h"
 #include "tests/support/TestCatalogue.h"
 
 namespace {
@@ -286,6 +288,42 @@ TEST_P(QtTranslatedDialogTextTest, EveryTextFitsItsControlAndClearsTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Translated, QtTranslatedDialogTextTest, testing::ValuesIn(TemplateCases), TemplateName);
+
+// Each language of the catalogues, in every dialog: its texts fit their
+// controls and clear each other, the raised "-5" after its "10".
+class QtCatalogueDialogTextTest : public QtDialogTest,
+                                  public testing::WithParamInterface<std::tuple<TTemplateCase, const char*>> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(UseLanguage(std::get<1>(GetParam()))); }
+  void TearDown() override { UseLanguage("en"); }
+
+  // The word the example puts after the blanks that hold the exponent.
+  static std::string WordAfterTheExponent() {
+    const std::string example = Translated("For example 1.25 x 10    is 1.25e-5.");
+    const size_t blanks = example.find("    ");
+    const size_t word = example.find_first_not_of(' ', blanks);
+    return example.substr(word, example.find(' ', word) - word);
+  }
+};
+
+TEST_P(QtCatalogueDialogTextTest, EveryTextFitsItsControlAndClearsTheOthers) {
+  std::unique_ptr<TDialog> dialog = Make(std::get<0>(GetParam()).Name);
+  Run(*dialog, [&](QDialog& window) {
+    ExpectTextsFitAndClearEachOther(window, WordAfterTheExponent().c_str());
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+      EXPECT_TRUE(window.rect().contains(button->geometry())) << button->text().toStdString();
+    }
+    EXPECT_EQ(window.windowTitle().toStdString(), Translated(std::get<0>(GetParam()).Caption));
+    Click(window, IDCANCEL);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, QtCatalogueDialogTextTest,
+                         testing::Combine(testing::ValuesIn(TemplateCases), testing::Values("de", "es", "fr", "pt_BR")),
+                         [](const testing::TestParamInfo<std::tuple<TTemplateCase, const char*>>& info) {
+                           return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param);
+                         });
 
 struct TEndingCase {
   const char* Name;
