@@ -8,6 +8,7 @@
 #include "platform/HelpFiles.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "platform/qt/QtHelpViewers.h"
 
 namespace {
@@ -41,7 +42,8 @@ void ShowContents(QTextBrowser& viewer, const char* file, const char* page) {
   if (std::optional<std::string_view> contents = FindResourceFile(page)) {
     viewer.setHtml(QString::fromUtf8(contents->data(), static_cast<qsizetype>(contents->size())));
   } else {
-    viewer.setPlainText(QStringLiteral("The help page %1 was not found.").arg(QLatin1String(file)));
+    // Translators: {1} is the help file's name, as "STOIKON.HLP".
+    viewer.setPlainText(QString::fromUtf8(Filled(Translated("The help page {1} was not found."), {file}).c_str()));
   }
   QString title = viewer.documentTitle();
   viewer.setWindowTitle(title.isEmpty() ? QLatin1String(file) : title);
