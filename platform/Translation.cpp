@@ -68,18 +68,25 @@ const char* TranslatedPlural(const char* singular, const char* plural, unsigned 
   return entry->Forms[form >= 0 && form < entry->FormCount ? form : 0];
 }
 
+std::vector<TPatternPiece> PatternPieces(std::string_view pattern) {
+  std::vector<TPatternPiece> pieces;
+  std::size_t textStart = 0;
+  for (std::size_t i = 0; i + 2 < pattern.size(); ++i) {
+    if (pattern[i] != '{' || pattern[i + 2] != '}' || pattern[i + 1] < '1' || pattern[i + 1] > '9') continue;
+    if (i > textStart) pieces.push_back({pattern.substr(textStart, i - textStart)});
+    pieces.push_back({pattern.substr(i, 3), pattern[i + 1] - '0'});
+    textStart = i + 3;
+    i += 2;
+  }
+  if (textStart < pattern.size()) pieces.push_back({pattern.substr(textStart)});
+  return pieces;
+}
+
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const bool place = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
-                       pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
-    const std::size_t number = place ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
-    if (number < values.size()) {
-      text += values.begin()[number];
-      i += 2;
-    } else {
-      text += pattern[i];
-    }
+  for (const TPatternPiece& piece : PatternPieces(pattern)) {
+    const bool filled = piece.Place > 0 && static_cast<std::size_t>(piece.Place) <= values.size();
+    text += filled ? values.begin()[piece.Place - 1] : piece.Text;
   }
   return text;
 }

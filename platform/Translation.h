@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Marks a text kept in a constant; it is translated where it is used.
 constexpr const char* ForTranslation(const char* text) { return text; }
@@ -20,6 +21,14 @@ const char* TranslatedIn(const char* context, const char* text);
 // The translation of singular/plural for the count n, by the language's
 // plural rule; English takes singular for 1 and plural otherwise.
 const char* TranslatedPlural(const char* singular, const char* plural, unsigned long n);
+
+// A pattern's pieces in order: text between places as it stands, and each
+// place "{1}" to "{9}" (its Text the place as written, its Place the number).
+struct TPatternPiece {
+  std::string_view Text;
+  int Place = 0;  // 0: text
+};
+std::vector<TPatternPiece> PatternPieces(std::string_view pattern);
 
 // The pattern with each "{1}" to "{9}" replaced by the value of that number;
 // a translation puts the numbered places in its own order. A brace that

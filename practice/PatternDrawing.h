@@ -12,6 +12,6 @@ using TPlaceDrawer = std::function<void(int& x)>;
 // Draws a pattern of the catalogues ("How many {1}are there in ...") at
 // (x, y) in the selected font and moves x past it: its text between the
 // places as it stands, each place "{1}" to "{9}" by the drawer of that number,
-// so a translation's order is followed. The places are those Filled fills: a
-// brace that names no drawer is text.
+// so a translation's order is followed. The places are those Filled fills
+// (PatternPieces): a place that names no drawer is text.
 void DrawPattern(TDC& dc, int& x, int y, std::string_view pattern, std::initializer_list<TPlaceDrawer> places);

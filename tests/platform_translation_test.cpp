@@ -23,6 +23,21 @@ TEST(FilledTest, PutsEachValueAtItsNumberedPlace) {
   for (const auto& c : cases) EXPECT_EQ(Filled(c.Pattern, {"grams", "1.5 mol"}), c.Expected) << c.Pattern;
 }
 
+TEST(PatternPiecesTest, SplitsAPatternIntoTextAndPlaces) {
+  const auto pieces = PatternPieces("How many {1}are there in {2}{3}of {4} ?");
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"How many ", 0}, {"{1}", 1}, {"are there in ", 0}, {"{2}", 2}, {"{3}", 3}, {"of ", 0}, {"{4}", 4}, {" ?", 0}};
+  ASSERT_EQ(pieces.size(), expected.size());
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].Text, expected[i].first);
+    EXPECT_EQ(pieces[i].Place, expected[i].second);
+  }
+  // Braces that name no place are text.
+  const auto text = PatternPieces("{0} {x} {1");
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].Place, 0);
+}
+
 TEST(TranslatedTest, EnglishIsTheTextItself) {
   UseCatalogue(nullptr);
   const char* text = "Mass(g) :     ";
