@@ -16,7 +16,7 @@ TRect BoxOf(const nlohmann::json& object) {
 TDialogTemplate LoadDialogTemplate(const std::string& name) {
   nlohmann::json object = LoadResourceJson("dialogs/" + name + ".json");
   TDialogTemplate dialog;
-  dialog.Caption = Translated(object.value("caption", std::string()).c_str());
+  dialog.Caption = TranslatedField(object, "caption");
   dialog.Box = BoxOf(object);
   for (const nlohmann::json& entry : object.value("controls", nlohmann::json::array())) {
     TDialogTemplate::TControl control;
@@ -25,7 +25,7 @@ TDialogTemplate LoadDialogTemplate(const std::string& name) {
     control.Box = BoxOf(entry);
     control.TemplateText = entry.value("text", std::string());
     control.Text = Translated(control.TemplateText.c_str());
-    if (entry.contains("spoken")) control.Spoken = Translated(entry["spoken"].get<std::string>().c_str());
+    if (entry.contains("spoken")) control.Spoken = TranslatedField(entry, "spoken");
     control.TabStop = entry.value("tabstop", false);
     control.Border = entry.value("border", false);
     dialog.Controls.push_back(control);

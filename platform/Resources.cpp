@@ -19,10 +19,6 @@ std::string_view ResourceFile(const std::string& path) {
   return *bytes;
 }
 
-// The text of an item's field in the language in use.
-std::string TranslatedField(const nlohmann::json& item, const char* field) {
-  return Translated(item.value(field, std::string()).c_str());
-}
 
 std::unique_ptr<TMenu> MenuFromJson(const nlohmann::json& items) {
   auto menu = std::make_unique<TMenu>();
@@ -42,6 +38,10 @@ std::unique_ptr<TMenu> MenuFromJson(const nlohmann::json& items) {
 }
 
 }  // namespace
+
+std::string TranslatedField(const nlohmann::json& item, const char* field) {
+  return Translated(item.value(field, std::string()).c_str());
+}
 
 std::optional<std::string_view> FindResourceFile(std::string_view path) {
   const TResourceFile* end = ResourceFiles + ResourceFileCount;
