@@ -19,10 +19,14 @@ fail() {
 }
 
 # The catalogues of po/, the German one made anew from the template of the
-# sources as they are, with only these translations: a text that the
-# template lacks is left out.
+# sources as they are, with only these translations (a text that the
+# template lacks is left out), and the others with none.
 cp -r "$source/po" "$work/po"
 "$source/scripts/update-po.sh" --template-only "$work/stoikon.pot"
+for language in $(cat "$work/po/LINGUAS"); do
+  msginit --no-translator --locale="$language.UTF-8" --input="$work/stoikon.pot" --output-file="$work/po/$language.po" \
+    2>/dev/null
+done
 cat >"$work/german.po" <<'END'
 msgid ""
 msgstr ""
