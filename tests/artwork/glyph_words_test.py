@@ -25,10 +25,16 @@ GERMAN = {
 
 def catalogues(folder, words, fuzzy=()):
     """A copy of po/ in folder whose catalogues translate the glyphs' words
-    as words says: {language: {English: translation}}; the entries of
-    fuzzy (language, English) are marked fuzzy."""
+    as words says, and no other: {language: {English: translation}}; the
+    entries of fuzzy (language, English) are marked fuzzy."""
     po = folder / "po"
     shutil.copytree(ROOT / "po", po)
+    for language in (po / "LINGUAS").read_text().split():
+        catalogue = polib.pofile(str(po / f"{language}.po"))
+        for entry in catalogue:
+            if any(place == "scripts/artwork/make_artwork.py" for place, _ in entry.occurrences):
+                entry.msgstr = ""
+        catalogue.save()
     for language, translations in words.items():
         catalogue = polib.pofile(str(po / f"{language}.po"))
         for english, translated in translations.items():
