@@ -84,16 +84,7 @@ class QtGermanKeyboardTest : public QtKeyboardOnlyTest {
 };
 
 TEST_F(QtGermanKeyboardTest, AWholeManualChart) {
-  Press(Qt::Key_F2, Qt::NoModifier, {Keys({Qt::Key_Return})});  // SO2, checked on opening
-  TPracticeWindow& window = *Frame->PracticeWindow;
-  ASSERT_EQ(Frame->GetClientWindow(), &window);
-
-  // S once, O twice.
-  Press(Qt::Key_Tab);
-  Press(Qt::Key_Space);
-  Press(Qt::Key_Right);
-  Press(Qt::Key_Space);
-  Press(Qt::Key_Return);
+  TPracticeWindow& window = BuildSulfurDioxide();
   ASSERT_TRUE(window.QuestionActive);
   EXPECT_EQ(Count(German("Goody for you!!")), 1);
   EXPECT_TRUE(NumbersHaveADecimalComma());

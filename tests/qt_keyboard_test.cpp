@@ -18,17 +18,7 @@
 namespace {
 
 TEST_F(QtKeyboardOnlyTest, AWholeManualChart) {
-  Press(Qt::Key_F2, Qt::NoModifier, {Keys({Qt::Key_Return})});  // SO2, checked on opening
-  TPracticeWindow& window = *Frame->PracticeWindow;
-  ASSERT_EQ(Frame->GetClientWindow(), &window);
-  EXPECT_TRUE(FocusComesTo(PeerWidget(&window)));
-
-  // S once, O twice.
-  Press(Qt::Key_Tab);
-  Press(Qt::Key_Space);
-  Press(Qt::Key_Right);
-  Press(Qt::Key_Space);
-  Press(Qt::Key_Return);
+  TPracticeWindow& window = BuildSulfurDioxide();
   ASSERT_TRUE(window.QuestionActive);
   EXPECT_EQ(Count("Goody for you!!"), 1);
   EXPECT_TRUE(FocusComesTo(PeerWidget(&window)));  // back after the message box

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StoikonWindow.h"
 #include "practice/PracticeWindow.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/PeerWidgets.h"
@@ -55,6 +56,21 @@ class QtKeyboardOnlyTest : public QtFrameFixture {
     Idle();
     Titles.insert(Titles.end(), script.Titles.begin(), script.Titles.end());
     Unexpected += script.Unexpected;
+  }
+
+  // Sulfur dioxide chosen with F2 (checked on opening), and its gram formula
+  // mass built by keys: S once, O twice; the window's first question is up.
+  TPracticeWindow& BuildSulfurDioxide() {
+    Press(Qt::Key_F2, Qt::NoModifier, {Keys({Qt::Key_Return})});
+    TPracticeWindow& window = *Frame->PracticeWindow;
+    EXPECT_EQ(Frame->GetClientWindow(), &window);
+    EXPECT_TRUE(FocusComesTo(PeerWidget(&window)));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
+    return window;
   }
 
   // Answers each question of the chart by moving to its right factors with
