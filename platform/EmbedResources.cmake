@@ -3,8 +3,11 @@
 # the build makes, as the translated help pages "help/de/stoikon.html") as
 # bytes, in one table sorted by path for platform/ResourceFiles.h. The
 # program's resources are built into it this way so that every front end
-# reads the same files, by the same names.
-#   cmake -DBASE=dir -DLIST=file [-DBUILT_BASE=dir -DBUILT_LIST=file] -DOUTPUT=file -P EmbedResources.cmake
+# reads the same files, by the same names. A path that NAMES_ONLY (a regular
+# expression) matches is there by its name, with no bytes: a file that a
+# front end serves itself.
+#   cmake -DBASE=dir -DLIST=file [-DBUILT_BASE=dir -DBUILT_LIST=file] [-DNAMES_ONLY=regex] -DOUTPUT=file
+#         -P EmbedResources.cmake
 set(paths "")
 foreach(place IN ITEMS "" BUILT_)
   if(NOT DEFINED ${place}LIST)
@@ -22,8 +25,13 @@ set(entries "")
 set(index 0)
 foreach(path IN LISTS paths)
   set(file "${file_of_${path}}")
-  file(READ ${file} hex HEX)
-  file(SIZE ${file} size)
+  if(DEFINED NAMES_ONLY AND path MATCHES "${NAMES_ONLY}")
+    set(hex "")
+    set(size 0)
+  else()
+    file(READ ${file} hex HEX)
+    file(SIZE ${file} size)
+  endif()
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   # Sixteen bytes a line.
   string(REGEX REPLACE "((0x..,){16})" "\\1\n" bytes "${bytes}")
