@@ -1,6 +1,6 @@
-// The program's own resource files (the pictures, the help pages), which
-// the program hands over at start-up: the page shows the very bytes the
-// program reads, from no other place.
+// The program's own resource files: the pictures, which the program hands
+// over at start-up, so that the page shows the very bytes the program reads,
+// and in the single file the help pages, which it holds itself.
 'use strict';
 window.Stoikon = window.Stoikon || {};
 

@@ -23,11 +23,9 @@ namespace {
 // sharp on a projector and on paper, as on the desktop.
 constexpr double CopyScale = 2.0;
 
-// What the page shows of the program's resources: the pictures and the help pages.
-bool ShownByThePage(const char* path) {
-  std::string_view file(path);
-  return file.starts_with("bitmaps/") || file.starts_with("help/");
-}
+// What the page shows of the program's resources: the pictures. (The help
+// pages are the site's own files, and the single file's own resources.)
+bool ShownByThePage(const char* path) { return std::string_view(path).starts_with("bitmaps/"); }
 
 // The language in use as HTML writes it: "pt-BR".
 std::string PageLanguage() {

@@ -23,3 +23,24 @@ test('the single file starts from file:// and runs a dialog', { skip: !single &&
     await app.page.close();
   }
 });
+
+// The single file has no folder: its help pages, in every language, come with it.
+test('the single file opens its help pages from itself', { skip: !single && 'no single file given' }, async () => {
+  const app = await StoikonPage.open(browser, pathToFileURL(single).href);
+  try {
+    const opened = browser.waitForTarget((target) => target.opener() === app.page.target(), { timeout: 20000 });
+    await app.chord('Alt', 'h');
+    await app.waitForMenuItem('Help Index');
+    await app.key('i');
+    const help = await (await opened).page();
+    await help.waitForFunction(() => document.readyState === 'complete' && document.body?.innerText.length > 0);
+    assert.equal(await help.$eval('h1', (h1) => h1.textContent.trim()), 'Stoikon Help');
+    await help.close();
+    for (const language of ['de', 'es', 'fr', 'pt_BR']) {
+      const url = await app.page.evaluate((page) => Stoikon.resources.url(page), `help/${language}/stoikon.html`);
+      assert.ok(url.startsWith('blob:'), `the ${language} help page is in the file`);
+    }
+  } finally {
+    await app.page.close();
+  }
+});
