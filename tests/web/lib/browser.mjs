@@ -11,9 +11,11 @@ export async function launchBrowser() {
   return puppeteer.launch({
     executablePath: chromium,
     headless: true,
-    // Pictures in plain sRGB, and no page slowed for being in the background.
+    // Pictures in plain sRGB, no page slowed for being in the background,
+    // and English whatever the machine's language: a test that wants
+    // another asks for it.
     args: ['--no-sandbox', '--force-color-profile=srgb', '--disable-background-timer-throttling',
-           '--disable-renderer-backgrounding'],
+           '--disable-renderer-backgrounding', '--lang=en-US'],
   });
 }
 
