@@ -2,11 +2,11 @@
 
 #include <strings.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "platform/ResourceFiles.h"
+#include "platform/Resources.h"
 #include "platform/Translation.h"
 
 namespace {
@@ -21,13 +21,6 @@ const THelpFile HelpFiles[] = {
     {"WINHELP.HLP", "help/winhelp.html"},
 };
 
-// The resource's own path, which lives as long as the program, or nullptr.
-const char* ResourcePath(std::string_view path) {
-  const TResourceFile* end = ResourceFiles + ResourceFileCount;
-  const TResourceFile* found = std::find_if(ResourceFiles, end, [&](const TResourceFile& file) { return file.Path == path; });
-  return found == end ? nullptr : found->Path;
-}
-
 // "help/stoikon.html" in German: "help/de/stoikon.html".
 std::string TranslatedPage(std::string_view page, std::string_view language) {
   std::string_view folder = "help/";
@@ -39,8 +32,8 @@ std::string TranslatedPage(std::string_view page, std::string_view language) {
 const char* HelpPageOf(const char* file) {
   for (const THelpFile& help : HelpFiles) {
     if (strcasecmp(file, help.Name) != 0) continue;
-    const char* translated = ResourcePath(TranslatedPage(help.Page, CurrentLanguage()));
-    return translated ? translated : help.Page;
+    const TResourceFile* translated = FindResource(TranslatedPage(help.Page, CurrentLanguage()));
+    return translated ? translated->Path : help.Page;
   }
   return nullptr;
 }

@@ -16,6 +16,8 @@ std::string_view DecimalSeparator() {
 }
 
 std::string LocalDecimals(std::string_view text) {
+  // Most texts drawn hold no point at all: no need to ask the catalogue.
+  if (text.find('.') == std::string_view::npos) return std::string(text);
   const std::string_view separator = DecimalSeparator();
   if (separator == ".") return std::string(text);
   std::string local;

@@ -43,11 +43,16 @@ std::string TranslatedField(const nlohmann::json& item, const char* field) {
   return Translated(item.value(field, std::string()).c_str());
 }
 
-std::optional<std::string_view> FindResourceFile(std::string_view path) {
+const TResourceFile* FindResource(std::string_view path) {
   const TResourceFile* end = ResourceFiles + ResourceFileCount;
   const TResourceFile* found = std::lower_bound(
       ResourceFiles, end, path, [](const TResourceFile& file, std::string_view key) { return file.Path < key; });
-  if (found == end || found->Path != path) return std::nullopt;
+  return found != end && found->Path == path ? found : nullptr;
+}
+
+std::optional<std::string_view> FindResourceFile(std::string_view path) {
+  const TResourceFile* found = FindResource(path);
+  if (!found) return std::nullopt;
   return std::string_view(reinterpret_cast<const char*>(found->Bytes), found->Size);
 }
 

@@ -14,10 +14,14 @@
 class TMenu;
 struct TAccelerator;
 struct TBitmapImage;
+struct TResourceFile;
 
 // The bytes of the file at path under resources/ ("help/stoikon.html"), or
 // nothing when the program has no such file.
 std::optional<std::string_view> FindResourceFile(std::string_view path);
+// The built-in file at path, whose path and bytes live as long as the
+// program; nullptr for none.
+const TResourceFile* FindResource(std::string_view path);
 
 // "menus/<name>.json", its texts (items, hints, popups' titles) translated.
 std::unique_ptr<TMenu> LoadMenuResource(const std::string& name);
